@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace {
@@ -16,12 +17,17 @@ struct PostedMessage {
   TMessage message;
 };
 
+void clearWakePending();
+
 // Lives on the GUI thread; one custom event wakes it for a whole batch of posts.
 class Dispatcher : public QObject {
  public:
   static constexpr QEvent::Type kWakeEvent = QEvent::Type(QEvent::User + 0x3C3);
   bool event(QEvent* e) override {
     if (e->type() != kWakeEvent) return QObject::event(e);
+    // Cleared before delivering, so that a post made while a handler runs a modal loop wakes that
+    // inner loop instead of waiting for this (blocked) delivery to come back.
+    clearWakePending();
     DispatchPostedMessages();
     return true;
   }
@@ -44,6 +50,18 @@ Registry& registry() {
 
 void wakeDispatcher(Registry& r) {
   if (r.dispatcher) QCoreApplication::postEvent(r.dispatcher.get(), new QEvent(Dispatcher::kWakeEvent));
+}
+
+void clearWakePending() {
+  Registry& r = registry();
+  std::lock_guard guard(r.lock);
+  r.wakePending = false;
+}
+
+DispatchErrorHandler currentErrorHandler() {
+  Registry& r = registry();
+  std::lock_guard guard(r.lock);
+  return r.onError;
 }
 
 }  // namespace
@@ -86,7 +104,6 @@ void DispatchPostedMessages() {
   for (;;) {
     TMessage message;
     std::shared_ptr<MessageHandler> handler;
-    DispatchErrorHandler onError;
     {
       std::lock_guard guard(r.lock);
       if (r.queue.empty()) {
@@ -99,14 +116,21 @@ void DispatchPostedMessages() {
       if (it == r.windows.end()) continue;
       message = posted.message;
       handler = it->second;
-      onError = r.onError;
     }
     try {
       (*handler)(message);
     } catch (const std::exception& e) {
-      if (onError) onError(e);
+      ReportDispatchError(e);
+    } catch (...) {
+      ReportDispatchError(std::runtime_error("Unknown error"));
     }
   }
+}
+
+void ReportDispatchError(const std::exception& error) {
+  // Copied out of the lock: the handler shows a modal box that may post or reinstall handlers.
+  DispatchErrorHandler onError = currentErrorHandler();
+  if (onError) onError(error);
 }
 
 void SetDispatchErrorHandler(DispatchErrorHandler handler) {

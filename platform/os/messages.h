@@ -40,7 +40,10 @@ bool PostMessage(HWND handle, UINT msg, WPARAM wParam, LPARAM lParam);
 // tests without an event loop may call it directly.
 void DispatchPostedMessages();
 
-// An exception that escapes a handler is passed here instead of crossing the event loop.
-// The class library installs the application's error box.
+// An exception that escapes a handler (window message or timer) is passed here instead of
+// crossing the event loop. The class library installs the application's error box; without one
+// the exception is dropped. Exceptions not derived from std::exception arrive as "Unknown error".
 using DispatchErrorHandler = std::function<void(const std::exception&)>;
 void SetDispatchErrorHandler(DispatchErrorHandler handler);
+// Hands an exception caught at the top of an event to the installed error handler (GUI thread).
+void ReportDispatchError(const std::exception& error);

@@ -10,9 +10,9 @@ class Exception : public std::runtime_error {
   std::string Message() const { return what(); }
 };
 
-#define PW_EXCEPTION(Name, Base)                              \
-  class Name : public Base {                                  \
-   public:                                                    \
+#define PW_EXCEPTION(Name, Base)                                 \
+  class Name : public Base {                                     \
+   public:                                                       \
     explicit Name(const std::string& message) : Base(message) {} \
   }
 
@@ -20,11 +20,12 @@ PW_EXCEPTION(ERangeError, Exception);
 PW_EXCEPTION(EConvertError, Exception);
 PW_EXCEPTION(EOutOfMemory, Exception);
 PW_EXCEPTION(EListError, Exception);
-PW_EXCEPTION(EClassNotFound, Exception);
 PW_EXCEPTION(EStreamError, Exception);
 PW_EXCEPTION(EReadError, EStreamError);
 PW_EXCEPTION(EWriteError, EStreamError);
 PW_EXCEPTION(EFOpenError, EStreamError);
 PW_EXCEPTION(EFCreateError, EStreamError);
+// An unknown class in a component stream is a reading error too.
+PW_EXCEPTION(EClassNotFound, EReadError);
 
 #undef PW_EXCEPTION

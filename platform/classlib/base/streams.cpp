@@ -52,7 +52,8 @@ std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin) {
 }
 
 void TFileStream::Flush() {
-  if (std::fflush(file_) != 0) throw EWriteError("Cannot write file " + fileName_ + ": " + std::strerror(errno));
+  if (std::fflush(file_) != 0)
+    throw EWriteError("Cannot write file " + fileName_ + ": " + std::strerror(errno));
 }
 
 std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count) {

@@ -1,0 +1,57 @@
+#include "core/common/short_strings.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "core/common/stream_values.h"
+#include "platform/classlib/base/exceptions.h"
+#include "platform/classlib/base/streams.h"
+
+void ReadShortString(TStream& stream, std::string& dest, std::size_t maxLength) {
+  const std::int64_t start = stream.Position();
+  const std::uint8_t length = ReadU8(stream);
+  std::string stored(length, '\0');
+  try {
+    ReadExact(stream, stored.data(), length);
+  } catch (const EReadError&) {
+    stream.SetPosition(start);
+    throw EReadError("Text of " + std::to_string(length) + " characters at byte offset " +
+                     std::to_string(start) + " runs past the end of the file");
+  }
+  if (stored.size() > maxLength) stored.resize(maxLength);
+  dest = std::move(stored);
+}
+
+void WriteShortString(TStream& stream, std::string_view text) {
+  if (text.size() > 255)
+    throw ERangeError("Text of " + std::to_string(text.size()) + " characters is too long");
+  const auto length = static_cast<std::uint8_t>(text.size());
+  stream.WriteBuffer(&length, 1);
+  stream.WriteBuffer(text.data(), static_cast<std::int64_t>(text.size()));
+}
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+void WriteHexString(TStream& stream, std::string_view hexText) {
+  if (hexText.size() % 2 != 0)
+    throw EConvertError("'" + std::string(hexText) + "' is not a valid hexadecimal text: odd digit count");
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(hexText.size() / 2);
+  for (size_t i = 0; i < hexText.size(); i += 2) {
+    const int high = HexDigit(hexText[i]);
+    const int low = HexDigit(hexText[i + 1]);
+    if (high < 0 || low < 0)
+      throw EConvertError("'" + std::string(hexText.substr(i, 2)) + "' is not a valid integer value");
+    bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
+  }
+  stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+}

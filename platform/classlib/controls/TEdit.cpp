@@ -1,0 +1,130 @@
+#include "platform/classlib/controls/TEdit.h"
+
+#include <QLineEdit>
+
+#include "platform/classlib/base/text.h"
+#include "platform/classlib/controls/control_widgets.h"
+#include "platform/classlib/dialogs/services.h"
+
+namespace {
+
+unsigned char LowerCase1252(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 0x10);
+  if (c == 0x9F) return 0xFF;
+  return c;
+}
+
+}  // namespace
+
+std::string ApplyCharCase(const std::string& text, TEditCharCase charCase) {
+  if (charCase == ecNormal) return text;
+  std::string result = text;
+  for (char& c : result) {
+    auto byte = static_cast<unsigned char>(c);
+    c = static_cast<char>(charCase == ecUpperCase ? FoldCase1252(byte) : LowerCase1252(byte));
+  }
+  return result;
+}
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
+  SetTabStop(true);
+  SetColor(clWindow);
+  Line()->setMaxLength(32767);
+  QObject::connect(Line(), &QLineEdit::textChanged, Line(), [this] { RunHandler([this] { TextEdited(); }); });
+  SetBounds(0, 0, 121, 24);
+}
+
+QLineEdit* TEdit::Line() const { return static_cast<QLineEdit*>(Widget()); }
+
+void TEdit::TextEdited() {
+  std::string text = FromQString(Line()->text());
+  if (!settingText_) modified_ = true;
+  StoreCaption(text);
+  Change();
+}
+
+void TEdit::CaptionChanged() {
+  if (!Line()) return;
+  std::string text = ApplyCharCase(Caption(), charCase_);
+  if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(static_cast<size_t>(maxLength_));
+  settingText_ = true;
+  StoreCaption(text);
+  QString shown = ToQString(text);
+  if (Line()->text() != shown) {
+    Line()->setText(shown);
+  }
+  settingText_ = false;
+}
+
+void TEdit::ColorChanged() {
+  TWinControl::ColorChanged();
+  ApplyColorRole(QPalette::Base);
+}
+
+void TEdit::SetMaxLength(int value) {
+  maxLength_ = value < 0 ? 0 : value;
+  if (Line()) Line()->setMaxLength(maxLength_ == 0 ? 32767 : maxLength_);
+}
+
+void TEdit::SetReadOnly(bool value) {
+  readOnly_ = value;
+  if (Line()) Line()->setReadOnly(value);
+}
+
+void TEdit::SetCharCase(TEditCharCase value) {
+  charCase_ = value;
+  CaptionChanged();
+}
+
+void TEdit::SetBorderStyle(TFormBorderStyle value) {
+  borderStyle_ = value;
+  if (Line()) Line()->setFrame(value != bsNone);
+}
+
+int TEdit::SelStart() const { return Line() && Line()->hasSelectedText() ? Line()->selectionStart() : Line() ? Line()->cursorPosition() : 0; }
+
+void TEdit::SetSelStart(int value) {
+  if (Line()) Line()->setCursorPosition(value);
+}
+
+int TEdit::SelLength() const { return Line() ? static_cast<int>(Line()->selectedText().size()) : 0; }
+
+void TEdit::SetSelLength(int value) {
+  if (Line()) Line()->setSelection(SelStart(), value);
+}
+
+std::string TEdit::SelText() const { return Line() ? FromQString(Line()->selectedText()) : std::string(); }
+
+void TEdit::SetSelText(const std::string& value) {
+  if (Line()) Line()->insert(ToQString(ApplyCharCase(value, charCase_)));
+}
+
+void TEdit::SelectAll() {
+  if (Line()) Line()->selectAll();
+}
+
+void TEdit::CopyToClipboard() { Clipboard().SetAsText(SelText()); }
+
+void TEdit::CutToClipboard() {
+  if (readOnly_) return CopyToClipboard();
+  CopyToClipboard();
+  SetSelText("");
+}
+
+void TEdit::PasteFromClipboard() {
+  if (!readOnly_) SetSelText(Clipboard().AsText());
+}
+
+bool TEdit::HandleKeyPress(char& key) {
+  if (TWinControl::HandleKeyPress(key)) return true;
+  if (charCase_ != ecNormal && static_cast<unsigned char>(key) >= 0x20)
+    key = ApplyCharCase(std::string(1, key), charCase_)[0];
+  return false;
+}
+
+void TEdit::DoEnter() {
+  if (autoSelect_) SelectAll();
+  TWinControl::DoEnter();
+}

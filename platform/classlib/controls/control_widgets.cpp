@@ -1,0 +1,124 @@
+#include "platform/classlib/controls/control_widgets.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/classlib/base/application.h"
+#include "platform/classlib/base/text.h"
+#include "platform/classlib/controls/TWinControl.h"
+#include "platform/classlib/controls/key_routing.h"
+#include "platform/classlib/controls/keys.h"
+#include "platform/classlib/controls/keystate.h"
+#include "platform/classlib/graphics/TCanvas.h"
+
+namespace {
+
+EventErrorHandler& errorHandler() {
+  static EventErrorHandler handler;
+  return handler;
+}
+
+TPoint ToPoint(QPointF p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
+
+bool MouseEvent(TControl& control, QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  UpdateKeyState(mouse->modifiers());
+  TShiftState shift = MouseShift(mouse->modifiers(), mouse->buttons());
+  TPoint local = ToPoint(mouse->position());
+  TPoint global = ToPoint(mouse->globalPosition());
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      return control.HandleMousePress(ToMouseButton(mouse->button()), shift, local, global);
+    case QEvent::MouseButtonDblClick:
+      return control.HandleMouseDoubleClick(ToMouseButton(mouse->button()), shift | ssDouble, local);
+    case QEvent::MouseButtonRelease:
+      return control.HandleMouseRelease(ToMouseButton(mouse->button()), shift, local, global);
+    default:
+      return control.HandleMouseMove(shift, local, global);
+  }
+}
+
+bool FocusReasonCounts(QEvent* event) {
+  // Window activation and popups move no focus inside the window.
+  Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event) {
+  bool used = false;
+  RunHandler([&] { used = Dispatch(watched, event); });
+  return used;
+}
+
+bool ControlEventFilter::Dispatch(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      if (!control_.Enabled()) return false;
+      return MouseEvent(control_, event);
+    case QEvent::Resize:
+      control_.HandleResize();
+      return false;
+    case QEvent::KeyPress:
+      if (auto* win = dynamic_cast<TWinControl*>(&control_)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        UpdateKeyState(key->modifiers());
+        return RouteKeyPress(*win, *static_cast<QWidget*>(watched), *key);
+      }
+      return false;
+    case QEvent::KeyRelease:
+      if (auto* win = dynamic_cast<TWinControl*>(&control_)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        UpdateKeyState(key->modifiers());
+        std::uint16_t vk = QtKeyToVirtualKey(key->key());
+        if (vk) win->OnKeyUp(win, vk, KeyShift(key->modifiers()));
+      }
+      return false;
+    case QEvent::FocusIn:
+      if (auto* win = dynamic_cast<TWinControl*>(&control_); win && FocusReasonCounts(event)) win->HandleFocusIn();
+      return false;
+    case QEvent::FocusOut:
+      if (auto* win = dynamic_cast<TWinControl*>(&control_); win && FocusReasonCounts(event)) win->HandleFocusOut();
+      return false;
+    case QEvent::ContextMenu:
+      return true;  // the class library shows popup menus itself
+    default:
+      return false;
+  }
+}
+
+void PaintedWidget::paintEvent(QPaintEvent*) {
+  if (!canvas_) {
+    RunHandler([this] { control_.Paint(); });
+    return;
+  }
+  CanvasPainting painting(*canvas_, *this);
+  RunHandler([this] { control_.Paint(); });
+}
+
+void RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    if (errorHandler())
+      errorHandler()(error);
+    else
+      Application->HandleException(nullptr);  // OnException, or the error box
+  } catch (...) {
+    Application->HandleException(nullptr);
+  }
+}
+
+void ReportEventException(const std::exception& error) {
+  if (errorHandler())
+    errorHandler()(error);
+  else
+    Application->ShowException(error);
+}
+
+void SetEventErrorHandler(EventErrorHandler handler) { errorHandler() = std::move(handler); }

@@ -1,0 +1,61 @@
+#include "platform/classlib/forms/screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/classlib/graphics/cursors.h"
+#include "platform/classlib/forms/TForm.h"
+
+TScreen& Screen() {
+  static TScreen screen;
+  return screen;
+}
+
+int TScreen::Width() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 640;
+}
+
+int TScreen::Height() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 480;
+}
+
+void TScreen::SetCursor(int cursor) {
+  if (cursor == cursor_) return;
+  if (cursor_ != crDefault) QGuiApplication::restoreOverrideCursor();
+  cursor_ = cursor;
+  if (cursor_ != crDefault) QGuiApplication::setOverrideCursor(CursorToQCursor(static_cast<TCursor>(cursor_)));
+}
+
+void TScreen::Activate(TForm* form) {
+  if (form == activeForm_) return;
+  TForm* previous = activeForm_;
+  activeForm_ = form;
+  if (form) {
+    std::erase(forms_, form);
+    forms_.insert(forms_.begin(), form);
+  }
+  if (previous) previous->Deactivated();
+  if (form && activeForm_ == form) form->Activated();
+}
+
+void TScreen::FormHidden(TForm* form) {
+  if (form != activeForm_) return;
+  auto next = std::find_if(forms_.begin(), forms_.end(),
+                           [form](TForm* f) { return f != form && f->Visible(); });
+  if (next != forms_.end()) {
+    Activate(*next);
+  } else {
+    activeForm_ = nullptr;
+    form->Deactivated();
+  }
+}
+
+void TScreen::AddForm(TForm* form) { forms_.push_back(form); }
+
+void TScreen::RemoveForm(TForm* form) {
+  std::erase(forms_, form);
+  if (activeForm_ == form) activeForm_ = nullptr;
+}

@@ -1,0 +1,38 @@
+// The Screen object: its size, the screen-wide cursor, and the active form, which the layer tracks
+// itself so that OnActivate/OnDeactivate run on every change of active form inside the program and
+// never when the program as a whole gains or loses the focus.
+#pragma once
+
+#include <vector>
+
+class TForm;
+
+class TScreen {
+ public:
+  int Width() const;
+  int Height() const;
+  // A cursor other than crDefault overrides every control's until it is set back to crDefault.
+  int Cursor() const { return cursor_; }
+  void SetCursor(int cursor);
+
+  TForm* ActiveForm() const { return forms_.empty() ? nullptr : activeForm_; }
+  // Every form, the most recently active first.
+  const std::vector<TForm*>& Forms() const { return forms_; }
+  int FormCount() const { return static_cast<int>(forms_.size()); }
+
+  // Makes Form the active one: OnDeactivate on the previous form, then OnActivate on this one.
+  // Nothing happens when it is active already.
+  void Activate(TForm* form);
+  // A hidden or closing form gives the activation to the most recent visible form.
+  void FormHidden(TForm* form);
+
+  void AddForm(TForm* form);
+  void RemoveForm(TForm* form);
+
+ private:
+  std::vector<TForm*> forms_;
+  TForm* activeForm_ = nullptr;
+  int cursor_ = 0;
+};
+
+TScreen& Screen();

@@ -1,0 +1,227 @@
+// The output services. Every message of a handle, short or long, goes through one FIFO to the
+// handle's worker, which parses the byte stream like a MIDI wire and sends whole messages, so the
+// wire order is the call order whatever the pieces.
+#include <deque>
+#include <mutex>
+#include <vector>
+
+#include "platform/mmsystem/backend_select.h"
+#include "platform/mmsystem/handle_table.h"
+#include "platform/mmsystem/midi_stream_parser.h"
+#include "platform/mmsystem/mmsystem.h"
+#include "platform/mmsystem/serial_queue.h"
+
+namespace {
+
+struct OutEntry {
+  MIDIHDR* header = nullptr;  // nullptr: a short message
+  std::uint8_t bytes[3] = {};
+  std::uint8_t length = 0;
+};
+
+// Gathers the parsed stream into whole messages for the connection.
+class WireSender : public MidiStreamEvents {
+ public:
+  explicit WireSender(MidiOutConnection& connection) : connection_(connection) {}
+  void ShortMessage(std::span<const std::uint8_t> bytes) override { connection_.Send(bytes); }
+  void SysExBytes(std::span<const std::uint8_t> bytes) override {
+    sysex_.insert(sysex_.end(), bytes.begin(), bytes.end());
+  }
+  void SysExEnd() override {
+    connection_.Send(sysex_);
+    sysex_.clear();
+  }
+  void SysExCut() override { sysex_.clear(); }
+  void StrayByte(std::uint8_t) override {}
+  void Reset() { sysex_.clear(); }
+
+ private:
+  MidiOutConnection& connection_;
+  std::vector<std::uint8_t> sysex_;
+};
+
+struct OutDevice {
+  HMIDIOUT handle = 0;
+  std::shared_ptr<MidiBackend> backend;
+  MidiClientCallback callback;
+  std::unique_ptr<MidiOutConnection> connection;
+
+  std::mutex gate;  // one callback at a time; held while a message goes out
+  bool closed = false;
+  MidiStreamParser parser;
+  std::unique_ptr<WireSender> sender;
+
+  std::mutex queueLock;  // the FIFO and the flags of its headers
+  std::deque<OutEntry> fifo;
+
+  std::unique_ptr<SerialQueue> worker;
+};
+
+HandleTable<OutDevice>& outputs() {
+  static HandleTable<OutDevice> table;
+  return table;
+}
+
+void markDone(OutDevice& device, MIDIHDR* header) {
+  std::lock_guard guard(device.queueLock);
+  header->dwFlags = (header->dwFlags & ~MHDR_INQUEUE) | MHDR_DONE;
+}
+
+// The worker: sends the oldest entry and reports a long message done.
+void sendOldest(OutDevice& device) {
+  std::lock_guard gate(device.gate);
+  if (device.closed) return;
+  OutEntry entry;
+  {
+    std::lock_guard guard(device.queueLock);
+    if (device.fifo.empty()) return;  // a reset took it
+    entry = device.fifo.front();
+    device.fifo.pop_front();
+  }
+  if (entry.header == nullptr) {
+    device.parser.Feed(std::span(entry.bytes, entry.length), *device.sender);
+    return;
+  }
+  auto* data = reinterpret_cast<const std::uint8_t*>(entry.header->lpData);
+  device.parser.Feed(std::span(data, entry.header->dwBufferLength), *device.sender);
+  markDone(device, entry.header);
+  device.callback(device.handle, MM_MOM_DONE, reinterpret_cast<DWORD_PTR>(entry.header), 0);
+}
+
+void enqueue(const std::shared_ptr<OutDevice>& device, const OutEntry& entry) {
+  {
+    std::lock_guard guard(device->queueLock);
+    device->fifo.push_back(entry);
+  }
+  device->worker->Post([device] { sendOldest(*device); });
+}
+
+MMRESULT injected(const std::shared_ptr<OutDevice>& device, MidiCall call) {
+  return device->backend->InjectedFailure(call);
+}
+
+bool validHeader(const MIDIHDR* header, UINT headerSize) {
+  return header != nullptr && headerSize == sizeof(MIDIHDR);
+}
+
+}  // namespace
+
+MMRESULT midiOutOpen(HMIDIOUT* handle, UINT deviceId, DWORD_PTR callback, DWORD_PTR instance, DWORD flags) {
+  if (handle == nullptr) return MMSYSERR_INVALPARAM;
+  *handle = 0;
+  auto system = CurrentMidiSystem();
+  if (!system->backend) return MIDIERR_NODEVICE;
+  if (MMRESULT failure = system->backend->InjectedFailure(MidiCall::OutOpen)) return failure;
+  auto device = std::make_shared<OutDevice>();
+  if (MMRESULT r = CheckOpenArguments(callback, instance, flags, device->callback)) return r;
+  if (deviceId >= system->outputs.size()) return MMSYSERR_BADDEVICEID;
+  device->backend = system->backend;
+  try {
+    device->connection = system->backend->OpenOutput(deviceId);
+  } catch (...) {
+    device->connection = nullptr;
+  }
+  if (!device->connection) return MIDIERR_NODEVICE;
+  device->sender = std::make_unique<WireSender>(*device->connection);
+  device->worker = std::make_unique<SerialQueue>(system->backend->Threaded());
+  device->handle = outputs().Add(device);
+  *handle = device->handle;
+  std::lock_guard gate(device->gate);
+  device->callback(device->handle, MM_MOM_OPEN, 0, 0);
+  return MMSYSERR_NOERROR;
+}
+
+MMRESULT midiOutClose(HMIDIOUT handle) {
+  auto device = outputs().Find(handle);
+  if (!device) return MMSYSERR_INVALHANDLE;
+  if (MMRESULT failure = injected(device, MidiCall::OutClose)) return failure;
+  {
+    std::lock_guard gate(device->gate);
+    {
+      std::lock_guard guard(device->queueLock);
+      for (const OutEntry& entry : device->fifo)
+        if (entry.header) return MIDIERR_STILLPLAYING;
+      device->fifo.clear();
+    }
+    device->closed = true;
+    device->callback(handle, MM_MOM_CLOSE, 0, 0);
+  }
+  outputs().Remove(handle);
+  device->worker.reset();  // joins the worker, which finds the handle closed
+  device->sender.reset();
+  device->connection.reset();
+  return MMSYSERR_NOERROR;
+}
+
+MMRESULT midiOutPrepareHeader(HMIDIOUT handle, MIDIHDR* header, UINT headerSize) {
+  auto device = outputs().Find(handle);
+  if (!device) return MMSYSERR_INVALHANDLE;
+  if (!validHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
+  if (MMRESULT failure = injected(device, MidiCall::OutPrepareHeader)) return failure;
+  std::lock_guard guard(device->queueLock);
+  header->dwFlags |= MHDR_PREPARED;
+  return MMSYSERR_NOERROR;
+}
+
+MMRESULT midiOutUnprepareHeader(HMIDIOUT handle, MIDIHDR* header, UINT headerSize) {
+  auto device = outputs().Find(handle);
+  if (!device) return MMSYSERR_INVALHANDLE;
+  if (!validHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
+  if (MMRESULT failure = injected(device, MidiCall::OutUnprepareHeader)) return failure;
+  std::lock_guard guard(device->queueLock);
+  if (header->dwFlags & MHDR_INQUEUE) return MIDIERR_STILLPLAYING;
+  header->dwFlags &= ~MHDR_PREPARED;
+  return MMSYSERR_NOERROR;
+}
+
+MMRESULT midiOutShortMsg(HMIDIOUT handle, DWORD message) {
+  auto device = outputs().Find(handle);
+  if (!device) return MMSYSERR_INVALHANDLE;
+  auto status = static_cast<std::uint8_t>(message & 0xFF);
+  int length = MidiMessageLength(status);
+  if (length == 0) return MMSYSERR_INVALPARAM;  // data byte, SysEx or undefined status
+  if (MMRESULT failure = injected(device, MidiCall::OutShortMsg)) return failure;
+  OutEntry entry;
+  entry.bytes[0] = status;
+  entry.bytes[1] = static_cast<std::uint8_t>((message >> 8) & 0x7F);
+  entry.bytes[2] = static_cast<std::uint8_t>((message >> 16) & 0x7F);
+  entry.length = static_cast<std::uint8_t>(length);
+  enqueue(device, entry);
+  return MMSYSERR_NOERROR;
+}
+
+MMRESULT midiOutLongMsg(HMIDIOUT handle, MIDIHDR* header, UINT headerSize) {
+  auto device = outputs().Find(handle);
+  if (!device) return MMSYSERR_INVALHANDLE;
+  if (!validHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
+  if (header->lpData == nullptr && header->dwBufferLength > 0) return MMSYSERR_INVALPARAM;
+  if (MMRESULT failure = injected(device, MidiCall::OutLongMsg)) return failure;
+  {
+    std::lock_guard guard(device->queueLock);
+    if (!(header->dwFlags & MHDR_PREPARED)) return MIDIERR_UNPREPARED;
+    if (header->dwFlags & MHDR_INQUEUE) return MIDIERR_STILLPLAYING;
+    header->dwFlags = (header->dwFlags & ~MHDR_DONE) | MHDR_INQUEUE;
+  }
+  enqueue(device, OutEntry{header, {}, 0});
+  return MMSYSERR_NOERROR;
+}
+
+MMRESULT midiOutReset(HMIDIOUT handle) {
+  auto device = outputs().Find(handle);
+  if (!device) return MMSYSERR_INVALHANDLE;
+  if (MMRESULT failure = injected(device, MidiCall::OutReset)) return failure;
+  std::lock_guard gate(device->gate);
+  std::deque<OutEntry> pending;
+  {
+    std::lock_guard guard(device->queueLock);
+    pending.swap(device->fifo);
+  }
+  device->parser.Reset();
+  device->sender->Reset();
+  for (const OutEntry& entry : pending) {
+    if (!entry.header) continue;
+    markDone(*device, entry.header);
+    device->callback(handle, MM_MOM_DONE, reinterpret_cast<DWORD_PTR>(entry.header), 0);
+  }
+  return MMSYSERR_NOERROR;
+}

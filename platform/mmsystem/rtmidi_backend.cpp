@@ -1,0 +1,164 @@
+#include "platform/mmsystem/rtmidi_backend.h"
+
+#include <rtmidi/RtMidi.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+constexpr const char* kClientName = "Patchwright";
+// RtMidi's JACK output drops a message bigger than its ring (16 KiB), so long SysEx goes out in
+// pieces; the receiver reads them as one stream.
+constexpr std::size_t kJackPieceSize = 4096;
+
+RtMidi::Api apiOf(RtMidiSystem system) {
+  return system == RtMidiSystem::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
+}
+
+// RtMidi reports errors to stderr unless told otherwise; an error on a backend thread must not
+// throw either.
+void ignoreError(RtMidiError::Type, const std::string&, void*) {}
+
+template <class Port>
+std::vector<std::string> portNames(Port& port) {
+  std::vector<std::string> names;
+  unsigned count = port.getPortCount();
+  for (unsigned i = 0; i < count; ++i) names.push_back(port.getPortName(i));
+  return names;
+}
+
+// The index a port has now: other clients' ports come and go, so the number seen at enumeration
+// may have moved.
+template <class Port>
+int currentIndex(Port& port, const std::string& name) {
+  auto names = portNames(port);
+  auto it = std::find(names.begin(), names.end(), name);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+class RtOutput : public MidiOutConnection {
+ public:
+  RtOutput(std::unique_ptr<RtMidiOut> port, bool jack) : port_(std::move(port)), jack_(jack) {}
+  ~RtOutput() override {
+    try {
+      port_->closePort();
+    } catch (...) {
+    }
+  }
+  bool Send(std::span<const std::uint8_t> message) override {
+    try {
+      std::size_t piece = jack_ ? kJackPieceSize : message.size();
+      for (std::size_t at = 0; at < message.size(); at += piece) {
+        std::size_t n = std::min(piece, message.size() - at);
+        port_->sendMessage(message.data() + at, n);  // waits for room in RtMidi's ring
+      }
+      return true;
+    } catch (...) {
+      return false;
+    }
+  }
+
+ private:
+  std::unique_ptr<RtMidiOut> port_;
+  bool jack_;
+};
+
+class RtInput : public MidiInConnection {
+ public:
+  explicit RtInput(MidiInSink sink) : sink_(std::move(sink)) {}
+  ~RtInput() override {
+    try {
+      if (port_) {
+        port_->closePort();  // joins RtMidi's thread (ALSA); JACK stops it when the client closes
+        port_.reset();
+      }
+    } catch (...) {
+    }
+  }
+  bool Open(RtMidi::Api api, const std::string& name) {
+    port_ = std::make_unique<RtMidiIn>(api, kClientName, 100);
+    port_->setErrorCallback(&ignoreError, nullptr);
+    int index = currentIndex(*port_, name);
+    if (index < 0) return false;
+    port_->ignoreTypes(false, false, false);
+    port_->setCallback(&RtInput::received, this);
+    port_->openPort(static_cast<unsigned>(index), "in");
+    return true;
+  }
+
+ private:
+  static void received(double, std::vector<unsigned char>* message, void* self) {
+    if (!message || message->empty()) return;
+    auto* input = static_cast<RtInput*>(self);
+    input->sink_(*message, MidiClock::now());
+  }
+
+  MidiInSink sink_;
+  std::unique_ptr<RtMidiIn> port_;
+};
+
+class RtBackend : public MidiBackend {
+ public:
+  explicit RtBackend(RtMidiSystem system) : api_(apiOf(system)) {
+    try {
+      RtMidiOut out(api_, kClientName);
+      out.setErrorCallback(&ignoreError, nullptr);
+      outputs_ = portNames(out);
+      RtMidiIn in(api_, kClientName);
+      in.setErrorCallback(&ignoreError, nullptr);
+      inputs_ = portNames(in);
+      works_ = true;
+    } catch (...) {
+      outputs_.clear();
+      inputs_.clear();
+    }
+  }
+
+  std::vector<std::string> OutputNames() override { return outputs_; }
+  std::vector<std::string> InputNames() override { return inputs_; }
+
+  std::unique_ptr<MidiOutConnection> OpenOutput(unsigned device) override {
+    if (device >= outputs_.size()) return nullptr;
+    try {
+      auto port = std::make_unique<RtMidiOut>(api_, kClientName);
+      port->setErrorCallback(&ignoreError, nullptr);
+      int index = currentIndex(*port, outputs_[device]);
+      if (index < 0) return nullptr;
+      port->openPort(static_cast<unsigned>(index), "out");
+      return std::make_unique<RtOutput>(std::move(port), api_ == RtMidi::UNIX_JACK);
+    } catch (...) {
+      return nullptr;
+    }
+  }
+
+  std::unique_ptr<MidiInConnection> OpenInput(unsigned device, MidiInSink sink) override {
+    if (device >= inputs_.size()) return nullptr;
+    try {
+      auto input = std::make_unique<RtInput>(std::move(sink));
+      if (!input->Open(api_, inputs_[device])) return nullptr;
+      return input;
+    } catch (...) {
+      return nullptr;
+    }
+  }
+
+  bool works() const { return works_; }
+
+ private:
+  RtMidi::Api api_;
+  std::vector<std::string> outputs_;
+  std::vector<std::string> inputs_;
+  bool works_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<MidiBackend> MakeRtMidiBackend(RtMidiSystem system) {
+  return std::make_shared<RtBackend>(system);
+}
+
+bool RtMidiBackendWorks(const MidiBackend& backend) {
+  const auto* rt = dynamic_cast<const RtBackend*>(&backend);
+  return rt && rt->works();
+}

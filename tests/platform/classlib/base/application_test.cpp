@@ -1,0 +1,81 @@
+#include "platform/classlib/base/application.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/classlib/base/exceptions.h"
+#include "platform/os/messages.h"
+
+namespace {
+
+struct Shown {
+  std::string text, caption;
+};
+
+class ApplicationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetErrorBoxService([this](const std::string& text, const std::string& caption) {
+      shown.push_back({text, caption});
+    });
+    Application->Title = "Patchwright";
+    Application->OnException = nullptr;
+  }
+  void TearDown() override { SetErrorBoxService(nullptr); }
+  std::vector<Shown> shown;
+};
+
+}  // namespace
+
+TEST(ErrorBoxText, AddsAFullStopUnlessTheTextAlreadyEndsInOne) {
+  struct Case {
+    const char* message;
+    const char* text;
+  };
+  const Case cases[] = {{"Disk full", "Disk full."}, {"Disk full.", "Disk full."}, {"Why?", "Why?."},
+                        {"Done!", "Done!"},          {"(none)", "(none)"},         {"", ""},
+                        {"Caf\xE9", "Caf\xE9."}};
+  for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.text) << c.message;
+}
+
+TEST_F(ApplicationTest, ShowExceptionUsesTheTitleAsCaption) {
+  Application->ShowException(ERangeError("Range check error"));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Range check error.");
+  EXPECT_EQ(shown[0].caption, "Patchwright");
+}
+
+TEST_F(ApplicationTest, HandleExceptionPrefersOnException) {
+  try {
+    throw EConvertError("bad number");
+  } catch (...) {
+    Application->HandleException();
+  }
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "bad number.");
+
+  std::string seen;
+  Application->OnException = TExceptionEvent([&](TObject*, const std::exception& e) { seen = e.what(); });
+  try {
+    throw std::runtime_error("handled elsewhere");
+  } catch (...) {
+    Application->HandleException();
+  }
+  EXPECT_EQ(seen, "handled elsewhere");
+  EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(ApplicationTest, ExceptionInPostedMessageHandlerReachesTheErrorBox) {
+  HWND w = AllocateHWnd([](TMessage&) { throw EOutOfMemory("Out of memory"); });
+  ASSERT_TRUE(PostMessage(w, WM_USER, 0, 0));
+  DispatchPostedMessages();
+  DeallocateHWnd(w);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Out of memory.");
+  EXPECT_EQ(shown[0].caption, "Patchwright");
+}
+
+TEST(TApplication, ExeNameIsTheRunningProgram) {
+  EXPECT_NE(Application->ExeName().find("application_test"), std::string::npos) << Application->ExeName();
+}

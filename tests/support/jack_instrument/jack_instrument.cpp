@@ -1,0 +1,128 @@
+#include "tests/support/jack_instrument/jack_instrument.h"
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kPieceSize = 1024;       // bytes per JACK event of a long message
+constexpr std::size_t kBytesPerCycle = 16384;  // stays well inside a JACK MIDI buffer
+
+}  // namespace
+
+bool JackServerExpected() {
+  return std::getenv("JACK_DEFAULT_SERVER") != nullptr;
+}
+
+std::unique_ptr<JackInstrument> JackInstrument::Connect(const std::string& clientName) {
+  jack_status_t status;
+  jack_client_t* client = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
+  if (!client) return nullptr;
+  std::unique_ptr<JackInstrument> instrument(new JackInstrument());
+  instrument->client_ = client;
+  instrument->in_ = jack_port_register(client, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+  instrument->out_ = jack_port_register(client, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+  if (!instrument->in_ || !instrument->out_) return nullptr;
+  jack_set_process_callback(client, &JackInstrument::process, instrument.get());
+  if (jack_activate(client) != 0) return nullptr;
+  return instrument;
+}
+
+JackInstrument::~JackInstrument() {
+  if (client_) {
+    jack_deactivate(client_);
+    jack_client_close(client_);
+  }
+}
+
+std::string JackInstrument::InputPortName() const {
+  return jack_port_name(in_);
+}
+std::string JackInstrument::OutputPortName() const {
+  return jack_port_name(out_);
+}
+
+bool JackInstrument::InputConnected() const {
+  return jack_port_connected(in_) > 0;
+}
+
+int JackInstrument::process(std::uint32_t frames, void* self) {
+  auto* instrument = static_cast<JackInstrument*>(self);
+  instrument->receive(frames);
+  instrument->transmit(frames);
+  return 0;
+}
+
+void JackInstrument::receive(std::uint32_t frames) {
+  void* buffer = jack_port_get_buffer(in_, frames);
+  std::uint32_t count = jack_midi_get_event_count(buffer);
+  if (count == 0) return;
+  std::lock_guard guard(lock_);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    jack_midi_event_t event;
+    if (jack_midi_event_get(&event, buffer, i) != 0) continue;
+    received_.insert(received_.end(), event.buffer, event.buffer + event.size);
+  }
+  changed_.notify_all();
+}
+
+void JackInstrument::transmit(std::uint32_t frames) {
+  void* buffer = jack_port_get_buffer(out_, frames);
+  jack_midi_clear_buffer(buffer);
+  std::lock_guard guard(lock_);
+  std::size_t sent = 0;
+  bool any = false;
+  while (!pending_.empty() && sent + pending_.front().size() <= kBytesPerCycle) {
+    const auto& piece = pending_.front();
+    jack_midi_data_t* place = jack_midi_event_reserve(buffer, 0, piece.size());
+    if (!place) break;  // the buffer is full: the rest goes in the next cycle
+    std::memcpy(place, piece.data(), piece.size());
+    sent += piece.size();
+    pending_.pop_front();
+    any = true;
+  }
+  if (any) {
+    lastSend_ = std::chrono::steady_clock::now();
+    changed_.notify_all();
+  }
+}
+
+void JackInstrument::Send(const std::vector<std::vector<std::uint8_t>>& messages) {
+  std::lock_guard guard(lock_);
+  for (const auto& message : messages) {
+    for (std::size_t at = 0; at < message.size(); at += kPieceSize) {
+      std::size_t n = std::min(kPieceSize, message.size() - at);
+      pending_.emplace_back(message.begin() + at, message.begin() + at + n);
+    }
+  }
+}
+
+bool JackInstrument::WaitUntilSent(std::chrono::milliseconds timeout) {
+  std::unique_lock guard(lock_);
+  return changed_.wait_for(guard, timeout, [this] { return pending_.empty(); });
+}
+
+std::chrono::steady_clock::time_point JackInstrument::LastSendTime() const {
+  std::lock_guard guard(lock_);
+  return lastSend_;
+}
+
+std::vector<std::uint8_t> JackInstrument::WaitForBytes(std::size_t count, std::chrono::milliseconds timeout) {
+  std::unique_lock guard(lock_);
+  changed_.wait_for(guard, timeout, [&] { return received_.size() >= count; });
+  return received_;
+}
+
+std::vector<std::uint8_t> JackInstrument::Received() const {
+  std::lock_guard guard(lock_);
+  return received_;
+}
+
+void JackInstrument::ClearReceived() {
+  std::lock_guard guard(lock_);
+  received_.clear();
+}
