@@ -65,13 +65,28 @@ double serviceSeconds(HMIDIOUT h, MIDIHDR& header, std::size_t bytes) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double rtmidiSeconds(RtMidiOut& out, const std::vector<std::uint8_t>& bytes) {
+// RtMidi's own way: the pieces go into its ring as fast as it takes them. It drops what does not
+// fit the JACK buffer, so this waits until nothing more arrives and counts what did.
+struct DirectRun {
+  double seconds = 0;
+  std::size_t delivered = 0;
+};
+
+DirectRun rtmidiRun(RtMidiOut& out, const std::vector<std::uint8_t>& bytes) {
   rig().instrument->ClearReceived();
   auto start = Clock::now();
   for (std::size_t at = 0; at < bytes.size(); at += kRtMidiPiece)
     out.sendMessage(bytes.data() + at, std::min(kRtMidiPiece, bytes.size() - at));
-  rig().instrument->WaitForBytes(bytes.size(), kPatience);
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  std::size_t seen = 0;
+  for (;;) {
+    std::size_t now = rig().instrument->WaitForBytes(bytes.size(), std::chrono::milliseconds(50)).size();
+    if (now == seen || now >= bytes.size()) {
+      seen = now;
+      break;
+    }
+    seen = now;
+  }
+  return {std::chrono::duration<double>(rig().instrument->LastReceiveTime() - start).count(), seen};
 }
 
 void BM_SysExThroughputServicesVsRtMidi(benchmark::State& state) {
@@ -96,18 +111,28 @@ void BM_SysExThroughputServicesVsRtMidi(benchmark::State& state) {
   }
 
   double service = 0, rtmidi = 0;
+  std::size_t delivered = 0;
   for (auto _ : state) {
-    service += serviceSeconds(h, header, bytes.size());
-    rtmidi += rtmidiSeconds(direct, bytes);
-    state.SetIterationTime(service + rtmidi);
+    double s = serviceSeconds(h, header, bytes.size());
+    DirectRun d = rtmidiRun(direct, bytes);
+    service += s;
+    rtmidi += d.seconds;
+    delivered += d.delivered;
+    state.SetIterationTime(s);
   }
   midiOutReset(h);
   midiOutClose(h);
   double n = static_cast<double>(state.iterations());
   state.counters["services_MB_per_s"] = n * bytes.size() / service / 1e6;
-  state.counters["rtmidi_MB_per_s"] = n * bytes.size() / rtmidi / 1e6;
-  state.counters["services_over_rtmidi"] = rtmidi / service;
-  std::printf("SysEx throughput through the services / RtMidi directly: %.3f\n", rtmidi / service);
+  double serviceRate = n * bytes.size() / service;
+  double rtmidiRate = delivered / rtmidi;
+  double deliveredShare = delivered / (n * bytes.size());
+  state.counters["services_MB_per_s"] = serviceRate / 1e6;
+  state.counters["rtmidi_MB_per_s"] = rtmidiRate / 1e6;
+  state.counters["rtmidi_delivered"] = deliveredShare;
+  state.counters["services_over_rtmidi"] = serviceRate / rtmidiRate;
+  std::printf("SysEx throughput, services / RtMidi directly: %.3f (RtMidi delivered %.1f%% of the bytes)\n",
+              serviceRate / rtmidiRate, 100 * deliveredShare);
 }
 BENCHMARK(BM_SysExThroughputServicesVsRtMidi)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/classlib/graphics/TIcon.h"
@@ -28,6 +29,15 @@ int BuiltInNumber(std::string_view digits) {
     value = value * 10 + (c - '0');
   }
   return negative ? -value : value;
+}
+
+// Only plain files of an icon's size: a stored path may name a device ("/dev/zero") or a huge file.
+bool IsIconSizedFile(const std::string& path) {
+  constexpr std::uintmax_t kMaxIconFileSize = 1 << 20;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return !error && size <= kMaxIconFileSize;
 }
 
 }  // namespace
@@ -60,7 +70,7 @@ std::shared_ptr<TIcon> LoadBankTypeIcon(const std::string& iconText) {
       std::snprintf(name, sizeof name, "Icon%02d", source.builtInNumber);
       return LoadIconResource(name);
     }
-    if (source.kind == BankTypeIconSource::Kind::File && FileExists(source.path)) {
+    if (source.kind == BankTypeIconSource::Kind::File && IsIconSizedFile(source.path)) {
       auto icon = std::make_shared<TIcon>();
       if (icon->LoadIconFile(source.path)) return icon;
     }

@@ -46,8 +46,10 @@ void HugeBufferPut(HugeBuffer& buffer, std::int32_t position, std::uint8_t value
 
 std::vector<std::uint8_t> HugeBufferCopy(const HugeBuffer& buffer, std::int32_t position, std::int32_t count) {
   std::vector<std::uint8_t> block(static_cast<std::size_t>(std::max(count, 0)));
-  for (std::size_t k = 0; k < block.size(); ++k)
-    block[k] = HugeBufferAt(buffer, position + static_cast<std::int32_t>(k));
+  for (std::size_t k = 0; k < block.size(); ++k) {
+    const std::int64_t p = std::int64_t{position} + static_cast<std::int64_t>(k);
+    block[k] = p < HugeBuffer::kCapacity ? HugeBufferAt(buffer, static_cast<std::int32_t>(p)) : 0;
+  }
   return block;
 }
 

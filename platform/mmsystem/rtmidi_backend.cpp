@@ -1,9 +1,11 @@
 #include "platform/mmsystem/rtmidi_backend.h"
 
+#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
 #include <algorithm>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -11,6 +13,55 @@ constexpr const char* kClientName = "Patchwright";
 // RtMidi's JACK output drops a message bigger than its ring (16 KiB), so long SysEx goes out in
 // pieces; the receiver reads them as one stream.
 constexpr std::size_t kJackPieceSize = 4096;
+
+// RtMidi's JACK output copies everything its ring holds into the port's buffer each cycle, while
+// the sender goes on filling the ring, and drops what does not fit. So the sender keeps to a
+// budget per JACK period that leaves room for a late cycle.
+class JackPacer {
+ public:
+  JackPacer(std::chrono::nanoseconds period, std::size_t budget) : period_(period), budget_(budget) {}
+
+  void Take(std::size_t bytes) {
+    std::size_t cost = std::min(bytes + kEventOverhead, budget_);
+    auto now = MidiClock::now();
+    if (now - windowStart_ >= period_) {
+      windowStart_ = now;
+      used_ = 0;
+    }
+    if (used_ + cost > budget_) {
+      std::this_thread::sleep_until(windowStart_ + period_);
+      windowStart_ = std::max(MidiClock::now(), windowStart_ + period_);
+      used_ = 0;
+    }
+    used_ += cost;
+  }
+
+ private:
+  static constexpr std::size_t kEventOverhead = 16;  // a JACK MIDI event's record
+  std::chrono::nanoseconds period_;
+  std::size_t budget_;
+  MidiClock::time_point windowStart_{};
+  std::size_t used_ = 0;
+};
+
+struct JackTiming {
+  std::chrono::nanoseconds period{std::chrono::milliseconds(5)};
+  std::size_t midiBufferSize = 32768;
+};
+
+JackTiming askJackTiming() {
+  JackTiming timing;
+  jack_status_t status;
+  jack_client_t* client = jack_client_open("Patchwright-timing", JackNoStartServer, &status);
+  if (!client) return timing;
+  jack_nframes_t rate = jack_get_sample_rate(client);
+  if (rate > 0)
+    timing.period = std::chrono::nanoseconds(std::int64_t{1000000000} * jack_get_buffer_size(client) / rate);
+  std::size_t size = jack_port_type_get_buffer_size(client, JACK_DEFAULT_MIDI_TYPE);
+  if (size > 0) timing.midiBufferSize = size;
+  jack_client_close(client);
+  return timing;
+}
 
 RtMidi::Api apiOf(RtMidiSystem system) {
   return system == RtMidiSystem::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
@@ -39,7 +90,9 @@ int currentIndex(Port& port, const std::string& name) {
 
 class RtOutput : public MidiOutConnection {
  public:
-  RtOutput(std::unique_ptr<RtMidiOut> port, bool jack) : port_(std::move(port)), jack_(jack) {}
+  RtOutput(std::unique_ptr<RtMidiOut> port, const JackTiming* jack) : port_(std::move(port)) {
+    if (jack) pacer_ = std::make_unique<JackPacer>(jack->period, jack->midiBufferSize / 4);
+  }
   ~RtOutput() override {
     try {
       port_->closePort();
@@ -48,9 +101,10 @@ class RtOutput : public MidiOutConnection {
   }
   bool Send(std::span<const std::uint8_t> message) override {
     try {
-      std::size_t piece = jack_ ? kJackPieceSize : message.size();
+      std::size_t piece = pacer_ ? kJackPieceSize : message.size();
       for (std::size_t at = 0; at < message.size(); at += piece) {
         std::size_t n = std::min(piece, message.size() - at);
+        if (pacer_) pacer_->Take(n);
         port_->sendMessage(message.data() + at, n);  // waits for room in RtMidi's ring
       }
       return true;
@@ -61,7 +115,7 @@ class RtOutput : public MidiOutConnection {
 
  private:
   std::unique_ptr<RtMidiOut> port_;
-  bool jack_;
+  std::unique_ptr<JackPacer> pacer_;
 };
 
 class RtInput : public MidiInConnection {
@@ -109,6 +163,7 @@ class RtBackend : public MidiBackend {
       in.setErrorCallback(&ignoreError, nullptr);
       inputs_ = portNames(in);
       works_ = true;
+      if (api_ == RtMidi::UNIX_JACK) jackTiming_ = askJackTiming();
     } catch (...) {
       outputs_.clear();
       inputs_.clear();
@@ -126,7 +181,7 @@ class RtBackend : public MidiBackend {
       int index = currentIndex(*port, outputs_[device]);
       if (index < 0) return nullptr;
       port->openPort(static_cast<unsigned>(index), "out");
-      return std::make_unique<RtOutput>(std::move(port), api_ == RtMidi::UNIX_JACK);
+      return std::make_unique<RtOutput>(std::move(port), api_ == RtMidi::UNIX_JACK ? &jackTiming_ : nullptr);
     } catch (...) {
       return nullptr;
     }
@@ -150,6 +205,7 @@ class RtBackend : public MidiBackend {
   std::vector<std::string> outputs_;
   std::vector<std::string> inputs_;
   bool works_ = false;
+  JackTiming jackTiming_;
 };
 
 }  // namespace

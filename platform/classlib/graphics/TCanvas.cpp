@@ -81,6 +81,39 @@ QRect ToQRect(const TRect& r) {
   return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
+// Coordinates are 16-bit, as on the original screen, so a wild value from a stored layout costs
+// no more than a shape as large as that range.
+constexpr int kMinCoordinate = -32768, kMaxCoordinate = 32767;
+int Coordinate(int v) {
+  return std::clamp(v, kMinCoordinate, kMaxCoordinate);
+}
+TPoint Clamped(TPoint p) {
+  return {Coordinate(p.X), Coordinate(p.Y)};
+}
+TRect Clamped(const TRect& r) {
+  return {Coordinate(r.Left), Coordinate(r.Top), Coordinate(r.Right), Coordinate(r.Bottom)};
+}
+
+// The part of the logical plane that lands on the painter's device.
+TRect VisibleArea(QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  bool invertible = false;
+  const QTransform toLogical = painter.deviceTransform().inverted(&invertible);
+  if (!device || !invertible) return {kMinCoordinate, kMinCoordinate, kMaxCoordinate, kMaxCoordinate};
+  const QRect area = toLogical.mapRect(QRect(0, 0, device->width(), device->height()));
+  return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}
+
+// Only the pen positions whose square can reach the visible area.
+std::vector<TPoint> VisibleCentres(std::span<const TPoint> path, TRect visible, int width) {
+  std::vector<TPoint> kept;
+  for (TPoint p : path)
+    if (p.X + width >= visible.Left && p.X - width < visible.Right && p.Y + width >= visible.Top &&
+        p.Y - width < visible.Bottom)
+      kept.push_back(p);
+  return kept;
+}
+
 }  // namespace
 
 void PreparePainter(QPainter& painter) {
@@ -124,8 +157,12 @@ bool TCanvas::DrawsOutline() const {
   return pen_.Style() != psClear;
 }
 
+int TCanvas::PenWidth() const {
+  return std::min(pen_.Width(), kMaxPenWidth);
+}
+
 TRect TCanvas::PenBox(TRect box) const {
-  const int w = pen_.Width();
+  const int w = PenWidth();
   if (w <= 1 || pen_.Style() == psInsideFrame) return box;
   // A wide pen is centred on the shape's edge.
   return {box.Left - w / 2, box.Top - w / 2, box.Right + (w - 1) / 2, box.Bottom + (w - 1) / 2};
@@ -145,8 +182,8 @@ void TCanvas::FillShape(QPainter& painter, std::span<const Span> spans) {
 void TCanvas::DrawLines(QPainter& painter, std::span<const TPoint> path) {
   if (!DrawsOutline() || path.empty()) return;
   const std::span<const int> pattern = DashPattern(pen_.Style());
-  if (pen_.Width() > 1 || pattern.empty()) {
-    DrawOutline(painter, WidenPixels(path, pen_.Width()));
+  if (PenWidth() > 1 || pattern.empty()) {
+    DrawOutline(painter, WidenPixels(VisibleCentres(path, VisibleArea(painter), PenWidth()), PenWidth()));
     return;
   }
   std::vector<TPoint> on, off;
@@ -159,7 +196,7 @@ void TCanvas::DrawLines(QPainter& painter, std::span<const TPoint> path) {
 }
 
 void TCanvas::LineTo(int x, int y) {
-  const std::vector<TPoint> path = LinePixels(penPos_, {x, y});
+  const std::vector<TPoint> path = LinePixels(Clamped(penPos_), Clamped(TPoint{x, y}));
   Paint([&](QPainter& painter) { DrawLines(painter, path); });
   penPos_ = {x, y};
 }
@@ -167,14 +204,14 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::Polyline(std::span<const TPoint> points) {
   std::vector<TPoint> path;
   for (std::size_t i = 1; i < points.size(); ++i) {
-    const std::vector<TPoint> segment = LinePixels(points[i - 1], points[i]);
+    const std::vector<TPoint> segment = LinePixels(Clamped(points[i - 1]), Clamped(points[i]));
     path.insert(path.end(), segment.begin(), segment.end());
   }
-  if (pen_.Width() > 1 || DashPattern(pen_.Style()).empty()) {
+  if (PenWidth() > 1 || DashPattern(pen_.Style()).empty()) {
     // Each pixel once, so that a mixing pen does not cancel itself where the path crosses.
-    std::vector<Span> spans = WidenPixels(path, pen_.Width());
     Paint([&](QPainter& painter) {
-      if (DrawsOutline()) DrawOutline(painter, spans);
+      if (DrawsOutline())
+        DrawOutline(painter, WidenPixels(VisibleCentres(path, VisibleArea(painter), PenWidth()), PenWidth()));
     });
     return;
   }
@@ -182,13 +219,13 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  const TRect box = Normalized(x1, y1, x2, y2);
+  const TRect box = Clamped(Normalized(x1, y1, x2, y2));
   Paint([&](QPainter& painter) {
     if (!DrawsOutline()) {
       FillShape(painter, BoxSpans(box));
       return;
     }
-    const int w = pen_.Width();
+    const int w = PenWidth();
     const TRect outer = PenBox(box);
     FillShape(painter, BoxSpans(Inset(outer, w)));
     if (w == 1 && !DashPattern(pen_.Style()).empty())
@@ -199,13 +236,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  const TRect box = Normalized(x1, y1, x2, y2);
+  const TRect box = Clamped(Normalized(x1, y1, x2, y2));
   Paint([&](QPainter& painter) {
     if (!DrawsOutline()) {
       FillShape(painter, EllipseSpans(box));
       return;
     }
-    const int w = pen_.Width();
+    const int w = PenWidth();
     if (w == 1) {
       std::vector<Span> outline, inside;
       EllipseOutline(box, outline, inside);
@@ -232,11 +269,13 @@ void TCanvas::FillRect(const TRect& r) {
 
 void TCanvas::FrameRect(const TRect& r) {
   if (brush_.Style() == bsClear) return;
-  Paint([&](QPainter& painter) { FillSpans(painter, FrameSpans(r, 1), MixInk(BrushOf(brush_), pmCopy)); });
+  Paint([&](QPainter& painter) {
+    FillSpans(painter, FrameSpans(Clamped(r), 1), MixInk(BrushOf(brush_), pmCopy));
+  });
 }
 
 void TCanvas::DrawFocusRect(const TRect& r) {
-  const std::vector<Span> spans = PixelsToSpans(FocusRectPixels(r));
+  const std::vector<Span> spans = PixelsToSpans(FocusRectPixels(Clamped(r)));
   Paint([&](QPainter& painter) { FillSpans(painter, spans, MixInk(QBrush(Qt::white), pmXor)); });
 }
 
@@ -379,7 +418,8 @@ void TCanvas::SetPixels(int x, int y, TColor color) {
 
 CanvasPainting::CanvasPainting(TCanvas& canvas, QPaintDevice& device)
     : canvas_(canvas), owned_(std::make_unique<QPainter>(&device)) {
-  previous_ = canvas_.BeginPaint(*owned_);
+  // A device that cannot be painted now (an empty image) leaves the canvas as it was.
+  previous_ = owned_->isActive() ? canvas_.BeginPaint(*owned_) : canvas_.Painter();
 }
 
 CanvasPainting::CanvasPainting(TCanvas& canvas, QPainter& painter) : canvas_(canvas) {
@@ -388,5 +428,5 @@ CanvasPainting::CanvasPainting(TCanvas& canvas, QPainter& painter) : canvas_(can
 
 CanvasPainting::~CanvasPainting() {
   canvas_.EndPaint(previous_);
-  if (owned_) owned_->end();
+  if (owned_ && owned_->isActive()) owned_->end();
 }

@@ -23,6 +23,9 @@ class TGraphic;
 
 class TCanvas : public TPersistent {
  public:
+  // Wider pens draw this wide: a stored layout cannot make one line cost unbounded work.
+  static constexpr int kMaxPenWidth = 100;
+
   TCanvas() = default;
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
@@ -87,6 +90,7 @@ class TCanvas : public TPersistent {
   void FillShape(QPainter& painter, std::span<const Span> spans);
   TRect PenBox(TRect box) const;
   bool DrawsOutline() const;
+  int PenWidth() const;  // the pen's width, at most kMaxPenWidth
   void DrawTextLines(QPainter& painter, const std::vector<TextLine>& lines, const TRect& r, unsigned flags);
 
   TFont font_;

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::size_t kMaxIconImages = 16;
+
 QImage DecodeEntry(const IconDirEntry& entry) {
   if (IsPngData(entry.Data))
     return QImage::fromData(entry.Data.data(), static_cast<int>(entry.Data.size()), "PNG")
@@ -43,7 +45,9 @@ std::vector<QImage> DecodeIconImages(std::span<const std::uint8_t> bytes) {
   int type = 0;
   std::vector<QImage> images;
   std::string firstError;
-  for (const IconDirEntry& entry : ReadIconDirectory(bytes, type)) {
+  std::vector<IconDirEntry> entries = ReadIconDirectory(bytes, type);
+  if (entries.size() > kMaxIconImages) entries.resize(kMaxIconImages);  // no icon needs more sizes
+  for (const IconDirEntry& entry : entries) {
     try {
       QImage image = DecodeEntry(entry);
       if (!image.isNull()) images.push_back(std::move(image));

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::uint32_t kRgb = 0, kBitFields = 3;
-constexpr long long kMaxPixels = 16LL * 1024 * 1024;  // far beyond any picture of the program
+constexpr long long kMaxPixels = 4LL * 1024 * 1024;  // far beyond any picture of the program
 constexpr std::size_t kFileHeaderSize = 14;
 
 [[noreturn]] void Fail(const std::string& what) {

@@ -65,6 +65,9 @@ TEST_F(BankTypeIconTest, LoadsBuiltInIconsAndReadableFilesOnly) {
   EXPECT_FALSE(good->Empty());
   EXPECT_EQ(LoadBankTypeIcon("bad.ico"), nullptr);
   EXPECT_EQ(LoadBankTypeIcon("missing.ico"), nullptr);
+  EXPECT_EQ(LoadBankTypeIcon("/dev/zero"), nullptr);  // a device is never read
+  std::filesystem::create_directories(folder + "/folder.ico");
+  EXPECT_EQ(LoadBankTypeIcon("folder.ico"), nullptr);
   std::filesystem::remove_all(folder);
 }
 

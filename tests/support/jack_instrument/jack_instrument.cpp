@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kPieceSize = 1024;       // bytes per JACK event of a long message
 constexpr std::size_t kBytesPerCycle = 16384;  // stays well inside a JACK MIDI buffer
+constexpr std::size_t kEventOverhead = 16;     // a JACK MIDI event's record
 
 }  // namespace
 
@@ -67,6 +68,7 @@ void JackInstrument::receive(std::uint32_t frames) {
     if (jack_midi_event_get(&event, buffer, i) != 0) continue;
     received_.insert(received_.end(), event.buffer, event.buffer + event.size);
   }
+  lastReceive_ = std::chrono::steady_clock::now();
   changed_.notify_all();
 }
 
@@ -76,12 +78,12 @@ void JackInstrument::transmit(std::uint32_t frames) {
   std::lock_guard guard(lock_);
   std::size_t sent = 0;
   bool any = false;
-  while (!pending_.empty() && sent + pending_.front().size() <= kBytesPerCycle) {
+  while (!pending_.empty() && sent + pending_.front().size() + kEventOverhead <= kBytesPerCycle) {
     const auto& piece = pending_.front();
     jack_midi_data_t* place = jack_midi_event_reserve(buffer, 0, piece.size());
     if (!place) break;  // the buffer is full: the rest goes in the next cycle
     std::memcpy(place, piece.data(), piece.size());
-    sent += piece.size();
+    sent += piece.size() + kEventOverhead;
     pending_.pop_front();
     any = true;
   }
@@ -115,6 +117,11 @@ std::vector<std::uint8_t> JackInstrument::WaitForBytes(std::size_t count, std::c
   std::unique_lock guard(lock_);
   changed_.wait_for(guard, timeout, [&] { return received_.size() >= count; });
   return received_;
+}
+
+std::chrono::steady_clock::time_point JackInstrument::LastReceiveTime() const {
+  std::lock_guard guard(lock_);
+  return lastReceive_;
 }
 
 std::vector<std::uint8_t> JackInstrument::Received() const {

@@ -37,6 +37,8 @@ class JackInstrument {
   // Waits until at least `count` bytes have arrived or the timeout passed; returns all so far.
   std::vector<std::uint8_t> WaitForBytes(std::size_t count, std::chrono::milliseconds timeout);
   std::vector<std::uint8_t> Received() const;
+  // When the last bytes so far arrived.
+  std::chrono::steady_clock::time_point LastReceiveTime() const;
   void ClearReceived();
   // Whether our input port has a connection (the service's output is wired to it).
   bool InputConnected() const;
@@ -56,6 +58,7 @@ class JackInstrument {
   std::vector<std::uint8_t> received_;
   std::deque<std::vector<std::uint8_t>> pending_;  // pieces, one JACK event each
   std::chrono::steady_clock::time_point lastSend_;
+  std::chrono::steady_clock::time_point lastReceive_;
 };
 
 // For a test body: the instrument, or the test fails when the test script started a server

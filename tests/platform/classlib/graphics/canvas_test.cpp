@@ -325,6 +325,23 @@ TEST(CanvasBitmap, DrawingOnABitmapChangesItAndReportsTheChange) {
   EXPECT_EQ(At(stretched, 12, 8), clWhite);
 }
 
+// Sizes from a stored layout can be anything: they are drawn in bounded time and memory.
+TEST(CanvasLimits, WildCoordinatesAndPenWidthsStayCheap) {
+  const QImage image = Drawn([](TCanvas& c) {
+    c.Brush().SetColor(clRed);
+    c.Rectangle(-1000000000, -1000000000, 1000000000, 1000000000);
+    c.Ellipse(-2000000000, 5, 2000000000, 2000000000);
+    c.Pen().SetWidth(1000000);
+    c.Pen().SetColor(clBlue);
+    c.MoveTo(-2000000000, 12);
+    c.LineTo(2000000000, 12);
+    const TPoint far[] = {{0, 0}, {2000000000, 2000000000}, {-5, 2000000000}};
+    c.Polyline(far);
+  });
+  EXPECT_EQ(At(image, 0, 0), clBlue);
+  EXPECT_EQ(At(image, 20, 20), clBlue);
+}
+
 // The stereo button's face drawn by its own steps at 65 x 35, released: the indicator runs from
 // (19, 7) to (45, 14) and its inner fill from (20, 8) to (45, 14).
 TEST(CanvasComposite, StereoButtonFaceLandsOnTheDescribedPixels) {
