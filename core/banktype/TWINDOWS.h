@@ -1,14 +1,16 @@
-// A bank type's edition-window layouts, as stored in the bank-type file. The windows themselves
-// are built from the trees later by the edition layer, which owns them; this list only points at
-// them.
+// A bank type's edition-window layouts, as stored in the bank-type file, and the windows built
+// from them. The edition layer builds the windows (and the application owns them) through the
+// factory it installs; this list only points at them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/classlib/streaming/component_tree.h"
 
 class TFEditor;
+class TSET;
 class TStream;
 
 struct EditionLayout {
@@ -29,3 +31,12 @@ class TWINDOWS {
 
   std::vector<EditionLayout> Items;
 };
+
+// Builds the hidden edition window of one stored layout for BankType and gives it back; raises
+// (EClassNotFound, EReadError, ...) when the layout cannot be built.
+using EditionWindowFactory = std::function<TFEditor*(const EditionLayout& layout, TSET& bankType)>;
+// Installed by the edition layer; with none (tests, tools) the layouts stay unbuilt.
+void SetEditionWindowFactory(EditionWindowFactory factory);
+// Builds the windows of every layout of BankType. A layout that cannot be built is taken out of
+// the list and described in the result, one text per layout; the others are kept.
+std::vector<std::string> BuildEditionWindows(TSET& bankType);

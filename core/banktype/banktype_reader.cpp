@@ -44,8 +44,11 @@ bool ReadRecord(TStream& stream, const std::string& fileLabel, const std::string
                               " refused: " + *reason);
     return true;
   }
+  TSET& added = *bankType;
   AddBankType(std::move(bankType), list);
   ++report.Added;
+  for (const std::string& problem : BuildEditionWindows(added))
+    report.Messages.push_back(fileLabel + ": " + RecordLabel(added, index, count) + ": " + problem);
   return true;
 }
 

@@ -1,15 +1,24 @@
 #include "core/banktype/TWINDOWS.h"
+
+#include "core/banktype/TSET.h"
 #include "core/banktype/block_counts.h"
 #include "platform/classlib/base/exceptions.h"
 #include "platform/classlib/base/streams.h"
+#include "platform/classlib/base/text.h"
 #include "platform/classlib/streaming/component_reader.h"
 
 namespace {
 
 std::string StoredCaption(const ComponentRecord& root) {
   for (const PropertyRecord& property : root.properties)
-    if (property.name == "Caption" && property.value.type == ValueType::String) return property.value.text;
+    if (SameText(property.name, "Caption") && property.value.type == ValueType::String)
+      return property.value.text;
   return {};
+}
+
+EditionWindowFactory& InstalledFactory() {
+  static EditionWindowFactory factory;
+  return factory;
 }
 
 }  // namespace
@@ -28,4 +37,25 @@ void TWINDOWS::LoadFromStream(TStream& stream) {
     layout.Caption = StoredCaption(layout.Layout);
     Items.push_back(std::move(layout));
   }
+}
+
+void SetEditionWindowFactory(EditionWindowFactory factory) {
+  InstalledFactory() = std::move(factory);
+}
+
+std::vector<std::string> BuildEditionWindows(TSET& bankType) {
+  std::vector<std::string> problems;
+  const EditionWindowFactory& factory = InstalledFactory();
+  if (!factory) return problems;
+  std::vector<EditionLayout>& items = bankType.EditionWindows.Items;
+  for (size_t k = 0; k < items.size();) {
+    try {
+      items[k].Window = factory(items[k], bankType);
+      ++k;
+    } catch (const std::exception& error) {
+      problems.push_back("edition window '" + items[k].Caption + "' cannot be built: " + error.what());
+      items.erase(items.begin() + static_cast<long>(k));
+    }
+  }
+  return problems;
 }

@@ -26,12 +26,15 @@ std::int32_t HugeBuffer::Size() const {
   return static_cast<std::int32_t>(total);
 }
 
-std::int32_t ClampNonNegative(std::int32_t a, std::int32_t b) { return std::max(std::min(a, b), 0); }
+std::int32_t ClampNonNegative(std::int32_t a, std::int32_t b) {
+  return std::max(std::min(a, b), 0);
+}
 
 HugeBuffer HugeBufferAlloc(std::int32_t n) {
   HugeBuffer buffer;
   for (int chunk = 0; chunk < 3; ++chunk)
-    buffer.Chunks[static_cast<std::size_t>(chunk)].assign(static_cast<std::size_t>(ChunkSizeFor(n, chunk)), 0);
+    buffer.Chunks[static_cast<std::size_t>(chunk)].assign(static_cast<std::size_t>(ChunkSizeFor(n, chunk)),
+                                                          0);
   return buffer;
 }
 
@@ -44,7 +47,8 @@ void HugeBufferPut(HugeBuffer& buffer, std::int32_t position, std::uint8_t value
   if (std::uint8_t* byte = Locate<HugeBuffer, std::uint8_t>(buffer, position)) *byte = value;
 }
 
-std::vector<std::uint8_t> HugeBufferCopy(const HugeBuffer& buffer, std::int32_t position, std::int32_t count) {
+std::vector<std::uint8_t> HugeBufferCopy(const HugeBuffer& buffer, std::int32_t position,
+                                         std::int32_t count) {
   std::vector<std::uint8_t> block(static_cast<std::size_t>(std::max(count, 0)));
   for (std::size_t k = 0; k < block.size(); ++k) {
     const std::int64_t p = std::int64_t{position} + static_cast<std::int64_t>(k);

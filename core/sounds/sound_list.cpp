@@ -47,7 +47,9 @@ SoundNode* SoundAt(SoundNode* first, std::int32_t n) {
   return node;
 }
 
-SoundNode* SoundAt(const SoundList& list, std::int32_t n) { return SoundAt(list.get(), n); }
+SoundNode* SoundAt(const SoundList& list, std::int32_t n) {
+  return SoundAt(list.get(), n);
+}
 
 std::int32_t CountFilledSounds(const SoundNode* first, const SoundNode* node) {
   std::int32_t count = 0;
@@ -62,7 +64,9 @@ std::int32_t CountSounds(const SoundNode* first) {
   return count;
 }
 
-void FreeSoundList(SoundList& list) { list.reset(); }
+void FreeSoundList(SoundList& list) {
+  list.reset();
+}
 
 SoundNode* LastSound(SoundNode* first) {
   SoundNode* node = first;

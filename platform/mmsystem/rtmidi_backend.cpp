@@ -4,7 +4,6 @@
 #include <rtmidi/RtMidi.h>
 
 #include <algorithm>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -12,7 +11,7 @@ namespace {
 constexpr const char* kClientName = "Patchwright";
 // RtMidi's JACK output drops a message bigger than its ring (16 KiB), so long SysEx goes out in
 // pieces; the receiver reads them as one stream.
-constexpr std::size_t kJackPieceSize = 4096;
+constexpr std::size_t kJackPieceSize = 4080;  // with its event record, two fill a pacing budget
 
 // RtMidi's JACK output copies everything its ring holds into the port's buffer each cycle, while
 // the sender goes on filling the ring, and drops what does not fit. So the sender keeps to a

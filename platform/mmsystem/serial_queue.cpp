@@ -1,5 +1,7 @@
 #include "platform/mmsystem/serial_queue.h"
 
+#include <memory>
+
 namespace {
 
 // Every pending task of every queue, so that tests can wait for quiet.
@@ -9,9 +11,10 @@ struct Activity {
   long pending = 0;
 };
 
+// Never destroyed: queues owned by other statics still report to it while the program exits.
 Activity& activity() {
-  static Activity instance;
-  return instance;
+  static Activity* instance = std::make_unique<Activity>().release();
+  return *instance;
 }
 
 void taskAdded() {

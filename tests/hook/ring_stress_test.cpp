@@ -10,12 +10,8 @@
 #include "platform/os/messages.h"
 #include "tests/hook/test_ring.h"
 
-#ifndef PW_STRESS_CALLS
-#define PW_STRESS_CALLS 1000000
-#endif
-
 TEST(RingStress, ProducerAndGuiThreadLoseNothing) {
-  constexpr DWORD kCalls = PW_STRESS_CALLS;
+  constexpr DWORD kCalls = 1000000;  // about 5 s under ThreadSanitizer
   TestRing ring(64);
   DWORD taken = 0, overflows = 0, lastSequence = 0, torn = 0, outOfOrder = 0;
   HWND window = AllocateHWnd([&](TMessage& m) {

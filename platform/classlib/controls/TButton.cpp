@@ -18,7 +18,9 @@ TButton::TButton(TComponent* owner) : TWinControl(owner, new QPushButton) {
   SetBounds(0, 0, 89, 33);
 }
 
-QPushButton* TButton::Button() const { return static_cast<QPushButton*>(Widget()); }
+QPushButton* TButton::Button() const {
+  return static_cast<QPushButton*>(Widget());
+}
 
 void TButton::SetDefault(bool value) {
   default_ = value;
@@ -44,9 +46,9 @@ struct KindInfo {
 
 // Captions and results of the button kinds.
 constexpr KindInfo kKinds[] = {
-    {"", mrNone},          {"OK", mrOk},           {"Cancel", mrCancel}, {"&Help", mrNone},
-    {"&Yes", mrYes},       {"&No", mrNo},          {"&Close", mrNone},   {"Abort", mrAbort},
-    {"&Retry", mrRetry},   {"&Ignore", mrIgnore},  {"&All", mrAll},
+    {"", mrNone},        {"OK", mrOk},          {"Cancel", mrCancel}, {"&Help", mrNone},
+    {"&Yes", mrYes},     {"&No", mrNo},         {"&Close", mrNone},   {"Abort", mrAbort},
+    {"&Retry", mrRetry}, {"&Ignore", mrIgnore}, {"&All", mrAll},
 };
 
 }  // namespace
@@ -77,7 +79,8 @@ void TBitBtn::Click() {
     return;
   }
   if (kind_ == bkHelp && !OnClick) {
-    if (TForm* form = ParentForm(); form && form->HelpContext() != 0) HelpService().Context(form->HelpContext());
+    if (TForm* form = ParentForm(); form && form->HelpContext() != 0)
+      HelpService().Context(form->HelpContext());
     return;
   }
   TButton::Click();

@@ -21,11 +21,14 @@ TCheckBoxState FromQt(int state) {
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner, new QCheckBox) {
   clicksFromMouse_ = false;
   SetTabStop(true);
-  QObject::connect(Box(), &QCheckBox::stateChanged, Box(), [this] { RunHandler([this] { StateFromWidget(); }); });
+  QObject::connect(Box(), &QCheckBox::stateChanged, Box(),
+                   [this] { RunHandler([this] { StateFromWidget(); }); });
   SetBounds(0, 0, 97, 17);
 }
 
-QCheckBox* TCheckBox::Box() const { return static_cast<QCheckBox*>(Widget()); }
+QCheckBox* TCheckBox::Box() const {
+  return static_cast<QCheckBox*>(Widget());
+}
 
 void TCheckBox::StateFromWidget() {
   TCheckBoxState state = FromQt(Box()->checkState());

@@ -39,9 +39,13 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, MakeBox()) {
   SetBounds(0, 0, 145, 24);
 }
 
-QComboBox* TComboBox::Box() const { return static_cast<QComboBox*>(Widget()); }
+QComboBox* TComboBox::Box() const {
+  return static_cast<QComboBox*>(Widget());
+}
 
-int TComboBox::ItemIndex() const { return Box() ? Box()->currentIndex() : -1; }
+int TComboBox::ItemIndex() const {
+  return Box() ? Box()->currentIndex() : -1;
+}
 
 void TComboBox::SetItemIndex(int value) {
   if (!Box()) return;
@@ -75,7 +79,8 @@ void TComboBox::SetStyle(TComboBoxStyle value) {
   Box()->setEditable(editable);
   if (editable && Box()->lineEdit()) {
     Box()->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(Box()->lineEdit(), &QLineEdit::textEdited, Box(), [this] { RunHandler([this] { Change(); }); });
+    QObject::connect(Box()->lineEdit(), &QLineEdit::textEdited, Box(),
+                     [this] { RunHandler([this] { Change(); }); });
     if (maxLength_ > 0) Box()->lineEdit()->setMaxLength(maxLength_);
   }
 }
@@ -90,7 +95,9 @@ void TComboBox::SetMaxLength(int value) {
   if (Box() && Box()->lineEdit()) Box()->lineEdit()->setMaxLength(maxLength_ == 0 ? 32767 : maxLength_);
 }
 
-bool TComboBox::DroppedDown() const { return Box() && Box()->view() && Box()->view()->isVisible(); }
+bool TComboBox::DroppedDown() const {
+  return Box() && Box()->view() && Box()->view()->isVisible();
+}
 
 void TComboBox::ColorChanged() {
   TWinControl::ColorChanged();

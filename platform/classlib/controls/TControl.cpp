@@ -7,10 +7,10 @@
 #include "platform/classlib/base/text.h"
 #include "platform/classlib/controls/TWinControl.h"
 #include "platform/classlib/controls/control_widgets.h"
-#include "platform/classlib/graphics/cursors.h"
 #include "platform/classlib/dialogs/hints.h"
 #include "platform/classlib/dragdrop/drag_manager.h"
 #include "platform/classlib/forms/TForm.h"
+#include "platform/classlib/graphics/cursors.h"
 #include "platform/classlib/menus/TPopupMenu.h"
 
 namespace {
@@ -225,7 +225,9 @@ void TControl::SetCursor(int value) {
   if (widget_) widget_->setCursor(CursorToQCursor(static_cast<TCursor>(value)));
 }
 
-void TControl::SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  popupMenu_ = menu;
+}
 
 void TControl::SetAlign(TAlign value) {
   if (value == align_) return;
@@ -233,9 +235,13 @@ void TControl::SetAlign(TAlign value) {
   if (parent_) parent_->Realign();
 }
 
-bool TControl::Dragging() const { return DragManager().Source() == this; }
+bool TControl::Dragging() const {
+  return DragManager().Source() == this;
+}
 
-void TControl::BeginDrag(bool immediate) { DragManager().Begin(*this, immediate); }
+void TControl::BeginDrag(bool immediate) {
+  DragManager().Begin(*this, immediate);
+}
 
 void TControl::BringToFront() {
   if (widget_) widget_->raise();
@@ -253,13 +259,17 @@ void TControl::Repaint() {
   if (widget_ && widget_->isVisible()) widget_->repaint();
 }
 
-void TControl::Click() { OnClick(this); }
+void TControl::Click() {
+  OnClick(this);
+}
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   OnMouseDown(this, button, shift, x, y);
 }
 
-void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  OnMouseMove(this, shift, x, y);
+}
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   OnMouseUp(this, button, shift, x, y);

@@ -36,7 +36,9 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
   SetBounds(0, 0, 121, 24);
 }
 
-QLineEdit* TEdit::Line() const { return static_cast<QLineEdit*>(Widget()); }
+QLineEdit* TEdit::Line() const {
+  return static_cast<QLineEdit*>(Widget());
+}
 
 void TEdit::TextEdited() {
   std::string text = FromQString(Line()->text());
@@ -48,7 +50,8 @@ void TEdit::TextEdited() {
 void TEdit::CaptionChanged() {
   if (!Line()) return;
   std::string text = ApplyCharCase(Caption(), charCase_);
-  if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(static_cast<size_t>(maxLength_));
+  if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_)
+    text.resize(static_cast<size_t>(maxLength_));
   settingText_ = true;
   StoreCaption(text);
   QString shown = ToQString(text);
@@ -83,19 +86,27 @@ void TEdit::SetBorderStyle(TFormBorderStyle value) {
   if (Line()) Line()->setFrame(value != bsNone);
 }
 
-int TEdit::SelStart() const { return Line() && Line()->hasSelectedText() ? Line()->selectionStart() : Line() ? Line()->cursorPosition() : 0; }
+int TEdit::SelStart() const {
+  return Line() && Line()->hasSelectedText() ? Line()->selectionStart()
+         : Line()                            ? Line()->cursorPosition()
+                                             : 0;
+}
 
 void TEdit::SetSelStart(int value) {
   if (Line()) Line()->setCursorPosition(value);
 }
 
-int TEdit::SelLength() const { return Line() ? static_cast<int>(Line()->selectedText().size()) : 0; }
+int TEdit::SelLength() const {
+  return Line() ? static_cast<int>(Line()->selectedText().size()) : 0;
+}
 
 void TEdit::SetSelLength(int value) {
   if (Line()) Line()->setSelection(SelStart(), value);
 }
 
-std::string TEdit::SelText() const { return Line() ? FromQString(Line()->selectedText()) : std::string(); }
+std::string TEdit::SelText() const {
+  return Line() ? FromQString(Line()->selectedText()) : std::string();
+}
 
 void TEdit::SetSelText(const std::string& value) {
   if (Line()) Line()->insert(ToQString(ApplyCharCase(value, charCase_)));
@@ -105,7 +116,9 @@ void TEdit::SelectAll() {
   if (Line()) Line()->selectAll();
 }
 
-void TEdit::CopyToClipboard() { Clipboard().SetAsText(SelText()); }
+void TEdit::CopyToClipboard() {
+  Clipboard().SetAsText(SelText());
+}
 
 void TEdit::CutToClipboard() {
   if (readOnly_) return CopyToClipboard();

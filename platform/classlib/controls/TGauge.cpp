@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-TGauge::TGauge(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 100, 100); }
+TGauge::TGauge(TComponent* owner) : TGraphicControl(owner) {
+  SetBounds(0, 0, 100, 100);
+}
 
 void TGauge::SetMinValue(int value) {
   minValue_ = std::min(value, maxValue_);

@@ -19,4 +19,3 @@ class TGraphicControl : public TControl {
   friend class PaintedWidget;
   TCanvas canvas_;
 };
-

@@ -22,7 +22,8 @@ void TImage::SetCenter(bool value) {
 
 void TImage::PictureChanged() {
   const TGraphic* graphic = picture_.Graphic();
-  if (autoSize_ && graphic && !graphic->Empty()) SetBounds(Left(), Top(), graphic->Width(), graphic->Height());
+  if (autoSize_ && graphic && !graphic->Empty())
+    SetBounds(Left(), Top(), graphic->Width(), graphic->Height());
   Invalidate();
 }
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-QString Html(const std::string& text1252) { return ToQString(text1252).toHtmlEscaped().replace('\n', "<br>"); }
+QString Html(const std::string& text1252) {
+  return ToQString(text1252).toHtmlEscaped().replace('\n', "<br>");
+}
 
 // The caption as rich text, its accelerator underlined.
 QString LabelHtml(const std::string& caption, bool showAccel) {
@@ -32,7 +34,9 @@ TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel, false) {
   ColorChanged();
 }
 
-QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
+QLabel* TLabel::Label() const {
+  return static_cast<QLabel*>(Widget());
+}
 
 void TLabel::SetAutoSize(bool value) {
   autoSize_ = value;
@@ -52,7 +56,9 @@ void TLabel::SetTransparent(bool value) {
 
 void TLabel::SetAlignment(TAlignment value) {
   alignment_ = value;
-  Qt::Alignment h = value == taCenter ? Qt::AlignHCenter : value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+  Qt::Alignment h = value == taCenter         ? Qt::AlignHCenter
+                    : value == taRightJustify ? Qt::AlignRight
+                                              : Qt::AlignLeft;
   if (Label()) Label()->setAlignment(h | Qt::AlignTop);
 }
 

@@ -13,14 +13,24 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner, new QListWidget) {
   SetColor(clWindow);
   List()->setUniformItemSizes(true);
   // Code changes run with signals blocked, so every selection signal that arrives is the user's.
-  QObject::connect(List(), &QListWidget::itemSelectionChanged, List(), [this] { RunHandler([this] { Click(); }); });
+  QObject::connect(List(), &QListWidget::itemSelectionChanged, List(),
+                   [this] { RunHandler([this] { Click(); }); });
   ApplySelectionMode();
   SetBounds(0, 0, 121, 97);
 }
 
-QListWidget* TListBox::List() const { return static_cast<QListWidget*>(Widget()); }
+QListWidget* TListBox::List() const {
+  return static_cast<QListWidget*>(Widget());
+}
 
-int TListBox::ItemIndex() const { return List() ? List()->currentRow() : -1; }
+// A single-selection list's index is its selected item (focus alone selects nothing);
+// a multi-selection list's is the item with the focus rectangle.
+int TListBox::ItemIndex() const {
+  if (!List()) return -1;
+  if (multiSelect_) return List()->currentRow();
+  QList<QListWidgetItem*> selected = List()->selectedItems();
+  return selected.isEmpty() ? -1 : List()->row(selected.front());
+}
 
 void TListBox::SetItemIndex(int value) {
   if (!List()) return;
@@ -31,7 +41,8 @@ void TListBox::SetItemIndex(int value) {
     List()->setCurrentRow(-1, QItemSelectionModel::Clear);
     return;
   }
-  List()->setCurrentRow(value, multiSelect_ ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+  List()->setCurrentRow(value,
+                        multiSelect_ ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
 }
 
 void TListBox::SetMultiSelect(bool value) {
@@ -46,19 +57,21 @@ void TListBox::SetExtendedSelect(bool value) {
 
 void TListBox::ApplySelectionMode() {
   if (!List()) return;
-  QAbstractItemView::SelectionMode mode = !multiSelect_        ? QAbstractItemView::SingleSelection
+  QAbstractItemView::SelectionMode mode = !multiSelect_     ? QAbstractItemView::SingleSelection
                                           : extendedSelect_ ? QAbstractItemView::ExtendedSelection
                                                             : QAbstractItemView::MultiSelection;
   List()->setSelectionMode(mode);
 }
 
 bool TListBox::Selected(int index) const {
-  if (index < 0 || index >= items_.Count()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= items_.Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
   return List() && List()->item(index)->isSelected();
 }
 
 void TListBox::SetSelected(int index, bool value) {
-  if (index < 0 || index >= items_.Count()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= items_.Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
   if (!List()) return;
   QSignalBlocker block(List());
   if (!multiSelect_ && value) List()->clearSelection();
@@ -66,7 +79,9 @@ void TListBox::SetSelected(int index, bool value) {
   if (!multiSelect_ && value) List()->setCurrentRow(index, QItemSelectionModel::NoUpdate);
 }
 
-int TListBox::SelCount() const { return List() ? static_cast<int>(List()->selectedItems().size()) : 0; }
+int TListBox::SelCount() const {
+  return List() ? static_cast<int>(List()->selectedItems().size()) : 0;
+}
 
 int TListBox::TopIndex() const {
   if (!List()) return 0;
@@ -79,7 +94,9 @@ void TListBox::SetTopIndex(int value) {
     List()->scrollToItem(List()->item(value), QAbstractItemView::PositionAtTop);
 }
 
-int TListBox::ItemHeight() const { return List() && List()->count() > 0 ? List()->sizeHintForRow(0) : 13; }
+int TListBox::ItemHeight() const {
+  return List() && List()->count() > 0 ? List()->sizeHintForRow(0) : 13;
+}
 
 int TListBox::ItemAtPos(TPoint point) const {
   if (!List()) return -1;

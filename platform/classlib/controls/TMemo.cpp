@@ -9,12 +9,15 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit) {
   SetTabStop(true);
   SetColor(clWindow);
   Edit()->setTabChangesFocus(true);
-  QObject::connect(Edit(), &QPlainTextEdit::textChanged, Edit(), [this] { RunHandler([this] { TextFromWidget(); }); });
+  QObject::connect(Edit(), &QPlainTextEdit::textChanged, Edit(),
+                   [this] { RunHandler([this] { TextFromWidget(); }); });
   SetScrollBars(ssNone);
   SetBounds(0, 0, 185, 89);
 }
 
-QPlainTextEdit* TMemo::Edit() const { return static_cast<QPlainTextEdit*>(Widget()); }
+QPlainTextEdit* TMemo::Edit() const {
+  return static_cast<QPlainTextEdit*>(Widget());
+}
 
 std::string TMemo::Text() const {
   std::string text;

@@ -19,9 +19,13 @@ void PreOrder(QTreeWidgetItem* item, std::vector<QTreeWidgetItem*>& out) {
 
 }  // namespace
 
-std::string TOutlineNode::Text() const { return FromQString(item_->text(0)); }
+std::string TOutlineNode::Text() const {
+  return FromQString(item_->text(0));
+}
 
-void TOutlineNode::SetText(const std::string& text) { item_->setText(0, ToQString(text)); }
+void TOutlineNode::SetText(const std::string& text) {
+  item_->setText(0, ToQString(text));
+}
 
 int TOutlineNode::Level() const {
   int level = 1;
@@ -29,15 +33,25 @@ int TOutlineNode::Level() const {
   return level;
 }
 
-int TOutlineNode::Index() const { return outline_.IndexOfItem(item_); }
+int TOutlineNode::Index() const {
+  return outline_.IndexOfItem(item_);
+}
 
-bool TOutlineNode::Expanded() const { return item_->isExpanded(); }
+bool TOutlineNode::Expanded() const {
+  return item_->isExpanded();
+}
 
-void TOutlineNode::SetExpanded(bool value) { item_->setExpanded(value); }
+void TOutlineNode::SetExpanded(bool value) {
+  item_->setExpanded(value);
+}
 
-bool TOutlineNode::HasItems() const { return item_->childCount() > 0; }
+bool TOutlineNode::HasItems() const {
+  return item_->childCount() > 0;
+}
 
-TOutlineNode* TOutlineNode::Parent() const { return outline_.NodeOf(item_->parent()); }
+TOutlineNode* TOutlineNode::Parent() const {
+  return outline_.NodeOf(item_->parent());
+}
 
 std::string TOutlineNode::FullPath() const {
   std::string path = Text();
@@ -51,18 +65,24 @@ TOutline::TOutline(TComponent* owner) : TWinControl(owner, new QTreeWidget) {
   SetColor(clWindow);
   Tree()->setHeaderHidden(true);
   Tree()->setColumnCount(1);
-  QObject::connect(Tree(), &QTreeWidget::currentItemChanged, Tree(), [this] { RunHandler([this] { Click(); }); });
-  QObject::connect(Tree(), &QTreeWidget::itemExpanded, Tree(), [this] { RunHandler([this] { OnExpand(this); }); });
-  QObject::connect(Tree(), &QTreeWidget::itemCollapsed, Tree(), [this] { RunHandler([this] { OnCollapse(this); }); });
+  QObject::connect(Tree(), &QTreeWidget::currentItemChanged, Tree(),
+                   [this] { RunHandler([this] { Click(); }); });
+  QObject::connect(Tree(), &QTreeWidget::itemExpanded, Tree(),
+                   [this] { RunHandler([this] { OnExpand(this); }); });
+  QObject::connect(Tree(), &QTreeWidget::itemCollapsed, Tree(),
+                   [this] { RunHandler([this] { OnCollapse(this); }); });
   SetBounds(0, 0, 121, 97);
 }
 
 TOutline::~TOutline() = default;
 
-QTreeWidget* TOutline::Tree() const { return static_cast<QTreeWidget*>(Widget()); }
+QTreeWidget* TOutline::Tree() const {
+  return static_cast<QTreeWidget*>(Widget());
+}
 
 TOutlineNode* TOutline::Items(int index) const {
-  if (index < 1 || index > ItemCount()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 1 || index > ItemCount())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
   return nodes_[static_cast<size_t>(index - 1)].get();
 }
 
@@ -85,7 +105,8 @@ void TOutline::Renumber() {
   for (int i = 0; i < Tree()->topLevelItemCount(); ++i) PreOrder(Tree()->topLevelItem(i), order);
   std::vector<std::unique_ptr<TOutlineNode>> sorted;
   for (QTreeWidgetItem* item : order) {
-    auto it = std::find_if(nodes_.begin(), nodes_.end(), [item](const auto& n) { return n && n->item_ == item; });
+    auto it =
+        std::find_if(nodes_.begin(), nodes_.end(), [item](const auto& n) { return n && n->item_ == item; });
     if (it != nodes_.end()) sorted.push_back(std::move(*it));
   }
   nodes_ = std::move(sorted);
@@ -117,7 +138,8 @@ void TOutline::Delete(int index) {
   QTreeWidgetItem* item = Items(index)->item_;
   std::vector<QTreeWidgetItem*> gone;
   PreOrder(item, gone);
-  std::erase_if(nodes_, [&](const auto& n) { return std::find(gone.begin(), gone.end(), n->item_) != gone.end(); });
+  std::erase_if(nodes_,
+                [&](const auto& n) { return std::find(gone.begin(), gone.end(), n->item_) != gone.end(); });
   QSignalBlocker block(Tree());
   delete item;
 }
@@ -134,13 +156,19 @@ int TOutline::GetTextItem(const std::string& path) const {
   return 0;
 }
 
-int TOutline::SelectedItem() const { return IndexOfItem(Tree()->currentItem()); }
+int TOutline::SelectedItem() const {
+  return IndexOfItem(Tree()->currentItem());
+}
 
 void TOutline::SetSelectedItem(int index) {
   QSignalBlocker block(Tree());
   Tree()->setCurrentItem(index == 0 ? nullptr : Items(index)->item_);
 }
 
-void TOutline::FullExpand() { Tree()->expandAll(); }
+void TOutline::FullExpand() {
+  Tree()->expandAll();
+}
 
-void TOutline::FullCollapse() { Tree()->collapseAll(); }
+void TOutline::FullCollapse() {
+  Tree()->collapseAll();
+}

@@ -14,7 +14,9 @@ TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner, new QRadioBut
   SetBounds(0, 0, 113, 17);
 }
 
-QRadioButton* TRadioButton::Radio() const { return static_cast<QRadioButton*>(Widget()); }
+QRadioButton* TRadioButton::Radio() const {
+  return static_cast<QRadioButton*>(Widget());
+}
 
 void TRadioButton::ShowChecked() {
   if (!Radio()) return;

@@ -10,13 +10,20 @@ namespace {
 
 TScrollCode CodeOf(int action) {
   switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: return scLineDown;
-    case QAbstractSlider::SliderSingleStepSub: return scLineUp;
-    case QAbstractSlider::SliderPageStepAdd: return scPageDown;
-    case QAbstractSlider::SliderPageStepSub: return scPageUp;
-    case QAbstractSlider::SliderToMinimum: return scTop;
-    case QAbstractSlider::SliderToMaximum: return scBottom;
-    default: return scTrack;
+    case QAbstractSlider::SliderSingleStepAdd:
+      return scLineDown;
+    case QAbstractSlider::SliderSingleStepSub:
+      return scLineUp;
+    case QAbstractSlider::SliderPageStepAdd:
+      return scPageDown;
+    case QAbstractSlider::SliderPageStepSub:
+      return scPageUp;
+    case QAbstractSlider::SliderToMinimum:
+      return scTop;
+    case QAbstractSlider::SliderToMaximum:
+      return scBottom;
+    default:
+      return scTrack;
   }
 }
 
@@ -29,13 +36,16 @@ TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner, new QScrollBar(Qt
   Bar()->setPageStep(largeChange_);
   QObject::connect(Bar(), &QScrollBar::actionTriggered, Bar(),
                    [this](int action) { RunHandler([&] { UserAction(action); }); });
-  QObject::connect(Bar(), &QScrollBar::sliderReleased, Bar(), [this] { RunHandler([this] { UserReleased(); }); });
+  QObject::connect(Bar(), &QScrollBar::sliderReleased, Bar(),
+                   [this] { RunHandler([this] { UserReleased(); }); });
   QObject::connect(Bar(), &QScrollBar::valueChanged, Bar(),
                    [this](int value) { RunHandler([&] { ValueFromWidget(value); }); });
   SetBounds(0, 0, 121, 16);
 }
 
-QScrollBar* TScrollBar::Bar() const { return static_cast<QScrollBar*>(Widget()); }
+QScrollBar* TScrollBar::Bar() const {
+  return static_cast<QScrollBar*>(Widget());
+}
 
 void TScrollBar::SetKind(TScrollBarKind value) {
   if (value == kind_) return;

@@ -33,7 +33,8 @@ void TSpeedButton::SetDown(bool value) {
     bool another = false;
     if (TWinControl* parent = Parent())
       for (int i = 0; i < parent->ControlCount(); ++i)
-        if (auto* b = dynamic_cast<TSpeedButton*>(parent->Controls(i)); b && b != this && b->groupIndex_ == groupIndex_ && b->down_)
+        if (auto* b = dynamic_cast<TSpeedButton*>(parent->Controls(i));
+            b && b != this && b->groupIndex_ == groupIndex_ && b->down_)
           another = true;
     if (!another) return;
   }
@@ -46,7 +47,8 @@ void TSpeedButton::ReleaseGroup() {
   TWinControl* parent = Parent();
   if (!parent || groupIndex_ == 0) return;
   for (int i = 0; i < parent->ControlCount(); ++i)
-    if (auto* b = dynamic_cast<TSpeedButton*>(parent->Controls(i)); b && b != this && b->groupIndex_ == groupIndex_) {
+    if (auto* b = dynamic_cast<TSpeedButton*>(parent->Controls(i));
+        b && b != this && b->groupIndex_ == groupIndex_) {
       b->down_ = false;
       b->Invalidate();
     }

@@ -8,11 +8,17 @@
 #include "platform/classlib/base/text.h"
 #include "platform/classlib/controls/control_widgets.h"
 
-TTabPage::TTabPage(TComponent* owner) : TWinControl(owner, new QWidget) { Widget()->setFocusPolicy(Qt::NoFocus); }
+TTabPage::TTabPage(TComponent* owner) : TWinControl(owner, new QWidget) {
+  Widget()->setFocusPolicy(Qt::NoFocus);
+}
 
-int TTabPage::ClientWidth() const { return Widget() ? Widget()->width() : 0; }
+int TTabPage::ClientWidth() const {
+  return Widget() ? Widget()->width() : 0;
+}
 
-int TTabPage::ClientHeight() const { return Widget() ? Widget()->height() : 0; }
+int TTabPage::ClientHeight() const {
+  return Widget() ? Widget()->height() : 0;
+}
 
 void TTabPage::CaptionChanged() {
   if (auto* notebook = dynamic_cast<TTabbedNotebook*>(Parent())) notebook->PageCaptionChanged(*this);
@@ -26,7 +32,9 @@ TTabbedNotebook::TTabbedNotebook(TComponent* owner) : TWinControl(owner, new QTa
   SetBounds(0, 0, 300, 250);
 }
 
-QTabWidget* TTabbedNotebook::Tabs() const { return static_cast<QTabWidget*>(Widget()); }
+QTabWidget* TTabbedNotebook::Tabs() const {
+  return static_cast<QTabWidget*>(Widget());
+}
 
 void TTabbedNotebook::SetPages(const std::vector<std::string>& captions) {
   QSignalBlocker block(Tabs());
@@ -45,11 +53,14 @@ void TTabbedNotebook::SetPages(const std::vector<std::string>& captions) {
 }
 
 TTabPage* TTabbedNotebook::Page(int index) const {
-  if (index < 0 || index >= PageCount()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= PageCount())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
   return pages_[static_cast<size_t>(index)];
 }
 
-int TTabbedNotebook::PageIndex() const { return shownIndex_; }
+int TTabbedNotebook::PageIndex() const {
+  return shownIndex_;
+}
 
 void TTabbedNotebook::SetPageIndex(int value) {
   if (value < 0 || value >= PageCount() || value == shownIndex_) return;

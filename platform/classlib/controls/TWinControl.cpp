@@ -26,8 +26,8 @@ void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
     tabList_.push_back(control);
   } else {
-    auto firstWindowed = std::find_if(controls_.begin(), controls_.end(),
-                                      [](const TControl* c) { return c->Windowed(); });
+    auto firstWindowed =
+        std::find_if(controls_.begin(), controls_.end(), [](const TControl* c) { return c->Windowed(); });
     controls_.insert(firstWindowed, control);
   }
 }
@@ -58,7 +58,9 @@ bool TWinControl::CanFocus() const {
   return Windowed();
 }
 
-bool TWinControl::Focused() const { return Widget() && Widget()->hasFocus(); }
+bool TWinControl::Focused() const {
+  return Widget() && Widget()->hasFocus();
+}
 
 void TWinControl::SetFocus() {
   if (Widget()) Widget()->setFocus(Qt::OtherFocusReason);
@@ -88,7 +90,9 @@ void TWinControl::HandleFocusIn() {
   DoEnter();
 }
 
-void TWinControl::HandleFocusOut() { DoExit(); }
+void TWinControl::HandleFocusOut() {
+  DoExit();
+}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/classlib/controls/key_routing.h"
 #include "platform/classlib/controls/keys.h"
 #include "platform/classlib/controls/keystate.h"
+#include "platform/classlib/forms/TForm.h"
 #include "platform/classlib/graphics/TCanvas.h"
 
 namespace {
@@ -19,7 +20,9 @@ EventErrorHandler& errorHandler() {
   return handler;
 }
 
-TPoint ToPoint(QPointF p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
+TPoint ToPoint(QPointF p) {
+  return {static_cast<int>(p.x()), static_cast<int>(p.y())};
+}
 
 bool MouseEvent(TControl& control, QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
@@ -80,10 +83,14 @@ bool ControlEventFilter::Dispatch(QObject* watched, QEvent* event) {
       }
       return false;
     case QEvent::FocusIn:
-      if (auto* win = dynamic_cast<TWinControl*>(&control_); win && FocusReasonCounts(event)) win->HandleFocusIn();
+      if (auto* win = dynamic_cast<TWinControl*>(&control_)) {
+        if (TForm* form = win->ParentForm(); form && form != win) form->HandleFocusChange(win);
+        if (FocusReasonCounts(event)) win->HandleFocusIn();
+      }
       return false;
     case QEvent::FocusOut:
-      if (auto* win = dynamic_cast<TWinControl*>(&control_); win && FocusReasonCounts(event)) win->HandleFocusOut();
+      if (auto* win = dynamic_cast<TWinControl*>(&control_); win && FocusReasonCounts(event))
+        win->HandleFocusOut();
       return false;
     case QEvent::ContextMenu:
       return true;  // the class library shows popup menus itself
@@ -121,4 +128,6 @@ void ReportEventException(const std::exception& error) {
     Application->ShowException(error);
 }
 
-void SetEventErrorHandler(EventErrorHandler handler) { errorHandler() = std::move(handler); }
+void SetEventErrorHandler(EventErrorHandler handler) {
+  errorHandler() = std::move(handler);
+}

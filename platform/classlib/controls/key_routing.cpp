@@ -8,7 +8,9 @@
 namespace {
 
 // The widget gets the event directly: no other filter, no propagation.
-void Deliver(QWidget& widget, QKeyEvent& event) { static_cast<QObject&>(widget).event(&event); }
+void Deliver(QWidget& widget, QKeyEvent& event) {
+  static_cast<QObject&>(widget).event(&event);
+}
 
 void DeliverReplaced(QWidget& widget, const QKeyEvent& event, char replacement) {
   QString text = ToQString(std::string(1, replacement));

@@ -17,10 +17,14 @@ KeyState& state() {
 bool LiveKeyDown(int virtualKey) {
   Qt::KeyboardModifiers m = state().modifiers;
   switch (virtualKey) {
-    case VK_SHIFT: return m & Qt::ShiftModifier;
-    case VK_CONTROL: return m & Qt::ControlModifier;
-    case VK_MENU: return m & Qt::AltModifier;
-    default: return false;
+    case VK_SHIFT:
+      return m & Qt::ShiftModifier;
+    case VK_CONTROL:
+      return m & Qt::ControlModifier;
+    case VK_MENU:
+      return m & Qt::AltModifier;
+    default:
+      return false;
   }
 }
 
@@ -31,6 +35,10 @@ std::int16_t GetKeyState(int virtualKey) {
   return down ? static_cast<std::int16_t>(-128) : 0;
 }
 
-void UpdateKeyState(Qt::KeyboardModifiers modifiers) { state().modifiers = modifiers; }
+void UpdateKeyState(Qt::KeyboardModifiers modifiers) {
+  state().modifiers = modifiers;
+}
 
-void SetKeyStateService(KeyStateService service) { state().service = std::move(service); }
+void SetKeyStateService(KeyStateService service) {
+  state().service = std::move(service);
+}

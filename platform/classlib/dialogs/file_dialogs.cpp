@@ -52,7 +52,9 @@ std::optional<FileDialogAnswer> TFileDialogAnswers::Run(const FileDialogRequest&
   return answer;
 }
 
-TFileDialogService& FileDialogService() { return *service(); }
+TFileDialogService& FileDialogService() {
+  return *service();
+}
 
 void SetFileDialogService(std::shared_ptr<TFileDialogService> instance) {
   service() = instance ? std::move(instance) : std::make_shared<TFileDialogService>();

@@ -59,7 +59,8 @@ std::string FileExtension(const std::string& fileName) {
 }
 
 std::string AddDefaultExt(const std::string& fileName, const std::string& ext) {
-  if (ext.empty() || fileName.empty() || fileName.back() == '.' || !FileExtension(fileName).empty()) return fileName;
+  if (ext.empty() || fileName.empty() || fileName.back() == '.' || !FileExtension(fileName).empty())
+    return fileName;
   if (BaseNameStart(fileName) == fileName.size()) return fileName;
   return fileName + "." + ext;
 }

@@ -2,4 +2,6 @@
 
 #include "platform/classlib/controls/captions.h"
 
-std::string HintText(std::string_view hint) { return LineBreaksToLF(hint.substr(0, hint.find('|'))); }
+std::string HintText(std::string_view hint) {
+  return LineBreaksToLF(hint.substr(0, hint.find('|')));
+}

@@ -44,7 +44,9 @@ void TClipboard::SetAsText(const std::string& text) {
   if (QClipboard* board = QGuiApplication::clipboard()) board->setText(ToQString(text));
 }
 
-TClipboard& Clipboard() { return *clipboard(); }
+TClipboard& Clipboard() {
+  return *clipboard();
+}
 
 void SetClipboard(std::shared_ptr<TClipboard> instance) {
   clipboard() = instance ? std::move(instance) : std::make_shared<TClipboard>();
@@ -70,9 +72,13 @@ bool THelpService::Jump(const std::string& topic) {
   return Show({HelpRequest::Topic, Application->HelpFile, 0, topic});
 }
 
-bool THelpService::Contents() { return Show({HelpRequest::Contents, Application->HelpFile, 0, {}}); }
+bool THelpService::Contents() {
+  return Show({HelpRequest::Contents, Application->HelpFile, 0, {}});
+}
 
-THelpService& HelpService() { return *helpService(); }
+THelpService& HelpService() {
+  return *helpService();
+}
 
 void SetHelpService(std::shared_ptr<THelpService> service) {
   helpService() = service ? std::move(service) : std::make_shared<THelpService>();
@@ -83,7 +89,9 @@ bool OpenUrl(const std::string& url) {
   return QDesktopServices::openUrl(UrlOf(url));
 }
 
-void SetUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
+void SetUrlOpener(UrlOpener opener) {
+  urlOpener() = std::move(opener);
+}
 
 int ShellExecute(const std::string& operation, const std::string& file) {
   if (!SameText(operation, "open") || file.empty()) return 2;  // ERROR_FILE_NOT_FOUND

@@ -5,13 +5,15 @@
 
 #include "platform/classlib/controls/TControl.h"
 #include "platform/classlib/controls/control_widgets.h"
-#include "platform/classlib/graphics/cursors.h"
 #include "platform/classlib/forms/TForm.h"
 #include "platform/classlib/forms/screen.h"
+#include "platform/classlib/graphics/cursors.h"
 
 namespace {
 
-TPoint Local(const TControl& control, TPoint global) { return control.ScreenToClient(global); }
+TPoint Local(const TControl& control, TPoint global) {
+  return control.ScreenToClient(global);
+}
 
 // The source holds the mouse while dragging, so its cursor is the one shown.
 void SetDragCursor(TControl* source, bool accepted) {
@@ -63,7 +65,8 @@ void TDragManager::Start() {
 bool TDragManager::Move(TControl& receiver, TPoint global) {
   if (source_.Get() != &receiver || (!armed_ && !started_)) return false;
   if (armed_) {
-    if (std::abs(global.X - pressedAt_.X) < kDragThreshold && std::abs(global.Y - pressedAt_.Y) < kDragThreshold)
+    if (std::abs(global.X - pressedAt_.X) < kDragThreshold &&
+        std::abs(global.Y - pressedAt_.Y) < kDragThreshold)
       return true;
     Start();
   }

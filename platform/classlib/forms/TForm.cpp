@@ -97,9 +97,13 @@ TForm::~TForm() {
   static_cast<FormWidget*>(Widget())->form = nullptr;
 }
 
-QWidget* TForm::ClientWidget() const { return client_; }
+QWidget* TForm::ClientWidget() const {
+  return client_;
+}
 
-bool TForm::HasMenuBar() const { return menuBar_ != nullptr; }
+bool TForm::HasMenuBar() const {
+  return menuBar_ != nullptr;
+}
 
 int TForm::ClientWidth() const {
   return FormClientSize(borderStyle_, Width(), Height(), HasMenuBar()).width;
@@ -183,9 +187,13 @@ void TForm::SetFormStyle(TFormStyle value) {
   ApplyWindowFlags();
 }
 
-void TForm::SetIcon(const QIcon& icon) { Widget()->setWindowIcon(icon); }
+void TForm::SetIcon(const QIcon& icon) {
+  Widget()->setWindowIcon(icon);
+}
 
-void TForm::CaptionChanged() { Widget()->setWindowTitle(ToQString(Caption())); }
+void TForm::CaptionChanged() {
+  Widget()->setWindowTitle(ToQString(Caption()));
+}
 
 void TForm::ColorChanged() {
   TWinControl::ColorChanged();
@@ -219,9 +227,13 @@ void TForm::SetActiveControl(TWinControl* control) {
   if (control && control->CanFocus()) control->SetFocus();
 }
 
-void TForm::HandleFocusChange(TWinControl* control) { activeControl_ = control; }
+void TForm::HandleFocusChange(TWinControl* control) {
+  activeControl_ = control;
+}
 
-bool TForm::Active() const { return Screen().ActiveForm() == this; }
+bool TForm::Active() const {
+  return Screen().ActiveForm() == this;
+}
 
 void TForm::SetVisible(bool value) {
   if (value == Visible()) {
@@ -244,7 +256,14 @@ void TForm::DoShow() {
   Widget()->show();
   Widget()->raise();
   Widget()->activateWindow();
-  if (ActiveControl() && ActiveControl()->CanFocus()) ActiveControl()->SetFocus();
+  // The focus starts on ActiveControl, else on the first control in tab order.
+  TWinControl* initial = ActiveControl();
+  if (!initial) {
+    std::vector<TWinControl*> list;
+    CollectTabList(list);
+    if (!list.empty()) initial = list.front();
+  }
+  if (initial && initial->CanFocus()) initial->SetFocus();
   Screen().Activate(this);
 }
 
@@ -344,9 +363,13 @@ int TForm::ShowModal() {
   return result;
 }
 
-TButton* TForm::DefaultButton() const { return FindButton(*this, &TButton::Default); }
+TButton* TForm::DefaultButton() const {
+  return FindButton(*this, &TButton::Default);
+}
 
-TButton* TForm::CancelButton() const { return FindButton(*this, &TButton::Cancel); }
+TButton* TForm::CancelButton() const {
+  return FindButton(*this, &TButton::Cancel);
+}
 
 bool TForm::HandleShortCut(std::uint16_t key, TShiftState shift, TWinControl* focused) {
   TShortCut shortCut = ShortCut(key, shift);
@@ -418,9 +441,13 @@ void TControlScrollBar::SetRange(int value) {
   form_.LayoutClient();
 }
 
-int TControlScrollBar::Position() const { return form_.scroll_->horizontalScrollBar()->value(); }
+int TControlScrollBar::Position() const {
+  return form_.scroll_->horizontalScrollBar()->value();
+}
 
-void TControlScrollBar::SetPosition(int value) { form_.scroll_->horizontalScrollBar()->setValue(value); }
+void TControlScrollBar::SetPosition(int value) {
+  form_.scroll_->horizontalScrollBar()->setValue(value);
+}
 
 void TControlScrollBar::SetIncrement(int value) {
   increment_ = value;

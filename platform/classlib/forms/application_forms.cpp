@@ -24,7 +24,9 @@ void RegisterCreatedForm(TForm* form) {
   if (!state().mainForm) state().mainForm = form;
 }
 
-TForm* MainForm() { return state().mainForm; }
+TForm* MainForm() {
+  return state().mainForm;
+}
 
 void FormDestroyed(TForm* form) {
   if (state().mainForm == form) state().mainForm = nullptr;
@@ -47,12 +49,17 @@ void TerminateApplication() {
   if (state().loop) state().loop->quit();
 }
 
-bool ApplicationTerminated() { return state().terminated; }
+bool ApplicationTerminated() {
+  return state().terminated;
+}
 
 void DestroyApplicationForms() {
   for (int i = Application->ComponentCount() - 1; i >= 0; --i)
-    if (dynamic_cast<TForm*>(Application->Components(i))) Application->RemoveComponent(Application->Components(i));
+    if (dynamic_cast<TForm*>(Application->Components(i)))
+      Application->RemoveComponent(Application->Components(i));
   state() = FormsState{};
 }
 
-void InstallApplicationErrorBox() { SetEventErrorHandler(nullptr); }
+void InstallApplicationErrorBox() {
+  SetEventErrorHandler(nullptr);
+}

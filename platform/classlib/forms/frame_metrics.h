@@ -11,10 +11,14 @@ struct FrameMetrics {
 
 constexpr FrameMetrics FormFrame(TFormBorderStyle style) {
   switch (style) {
-    case bsNone: return {0, 0};
-    case bsSingle: return {1, 18};
-    case bsSizeable: return {4, 18};
-    case bsDialog: return {4, 18};
+    case bsNone:
+      return {0, 0};
+    case bsSingle:
+      return {1, 18};
+    case bsSizeable:
+      return {4, 18};
+    case bsDialog:
+      return {4, 18};
   }
   return {0, 0};
 }

@@ -15,7 +15,9 @@ std::shared_ptr<TModalService>& current() {
 
 }  // namespace
 
-TModalService& ModalService() { return *current(); }
+TModalService& ModalService() {
+  return *current();
+}
 
 void SetModalService(std::shared_ptr<TModalService> service) {
   current() = service ? std::move(service) : std::make_shared<TEventLoopModal>();

@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/classlib/graphics/cursors.h"
 #include "platform/classlib/forms/TForm.h"
+#include "platform/classlib/graphics/cursors.h"
 
 TScreen& Screen() {
   static TScreen screen;
@@ -26,7 +26,8 @@ void TScreen::SetCursor(int cursor) {
   if (cursor == cursor_) return;
   if (cursor_ != crDefault) QGuiApplication::restoreOverrideCursor();
   cursor_ = cursor;
-  if (cursor_ != crDefault) QGuiApplication::setOverrideCursor(CursorToQCursor(static_cast<TCursor>(cursor_)));
+  if (cursor_ != crDefault)
+    QGuiApplication::setOverrideCursor(CursorToQCursor(static_cast<TCursor>(cursor_)));
 }
 
 void TScreen::Activate(TForm* form) {
@@ -43,8 +44,8 @@ void TScreen::Activate(TForm* form) {
 
 void TScreen::FormHidden(TForm* form) {
   if (form != activeForm_) return;
-  auto next = std::find_if(forms_.begin(), forms_.end(),
-                           [form](TForm* f) { return f != form && f->Visible(); });
+  auto next =
+      std::find_if(forms_.begin(), forms_.end(), [form](TForm* f) { return f != form && f->Visible(); });
   if (next != forms_.end()) {
     Activate(*next);
   } else {
@@ -53,7 +54,9 @@ void TScreen::FormHidden(TForm* form) {
   }
 }
 
-void TScreen::AddForm(TForm* form) { forms_.push_back(form); }
+void TScreen::AddForm(TForm* form) {
+  forms_.push_back(form);
+}
 
 void TScreen::RemoveForm(TForm* form) {
   std::erase(forms_, form);

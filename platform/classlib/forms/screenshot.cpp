@@ -6,7 +6,9 @@
 
 #include "platform/classlib/forms/TForm.h"
 
-QImage GrabForm(TForm& form) { return form.Widget() ? form.Widget()->grab().toImage() : QImage(); }
+QImage GrabForm(TForm& form) {
+  return form.Widget() ? form.Widget()->grab().toImage() : QImage();
+}
 
 std::optional<std::string> SaveFormScreenshot(TForm& form, const std::string& name) {
   const char* dir = std::getenv("PW_SCREENSHOT_DIR");

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "platform/classlib/base/text.h"
 #include "platform/classlib/controls/control_widgets.h"
@@ -29,12 +30,11 @@ void TMainMenu::BuildMenuBar(QMenuBar& bar) {
     QMenu* menu = bar.addMenu(ToQString(item->Caption()));
     item->action_ = menu->menuAction();
     item->ApplyToAction();
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [guard, menu] {
+    QPointer<QMenu> shown = menu;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [guard, shown] {
       RunHandler([&] {
-        if (TMenuItem* i = guard.Get()) {
-          i->Click();  // before the menu opens, so it can change its items
-          i->BuildInto(*menu);
-        }
+        if (TMenuItem* i = guard.Get()) i->Click();  // before the menu opens, so it can change its items
+        if (TMenuItem* i = guard.Get(); i && shown) i->BuildInto(*shown);
       });
     });
   }

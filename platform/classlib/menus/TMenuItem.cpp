@@ -15,11 +15,14 @@ TMenuItem::~TMenuItem() {
 }
 
 TMenuItem* TMenuItem::Items(int index) const {
-  if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
   return items_[static_cast<size_t>(index)];
 }
 
-void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
+void TMenuItem::Add(TMenuItem* item) {
+  Insert(Count(), item);
+}
 
 void TMenuItem::Insert(int index, TMenuItem* item) {
   if (!item || item == this) return;
@@ -50,8 +53,10 @@ TMenu* TMenuItem::Menu() const {
 }
 
 void TMenuItem::SetCaption(const std::string& value) {
+  bool wasSeparator = IsSeparator();
   caption_ = value;
-  Changed(action_ == nullptr || IsSeparator());
+  if (parent_ && wasSeparator != IsSeparator()) parent_->Changed(true);
+  Changed(false);
 }
 
 void TMenuItem::SetShortCut(TShortCut value) {
@@ -67,7 +72,7 @@ void TMenuItem::SetEnabled(bool value) {
 void TMenuItem::SetVisible(bool value) {
   if (value == visible_) return;
   visible_ = value;
-  Changed(true);
+  if (parent_) parent_->Changed(true);
 }
 
 void TMenuItem::SetChecked(bool value) {
@@ -77,7 +82,7 @@ void TMenuItem::SetChecked(bool value) {
 
 void TMenuItem::ApplyToAction() {
   if (!action_) return;
-  if (Count() == 0) action_->setText(ToQString(ActionText()));
+  action_->setText(ToQString(Count() == 0 ? ActionText() : caption_));
   action_->setEnabled(enabled_);
   action_->setCheckable(checked_);
   action_->setChecked(checked_);
@@ -89,10 +94,14 @@ std::string TMenuItem::ActionText() const {
   return text;
 }
 
-// Item properties update the shown action in place; a change of the tree rebuilds the bar.
+// Item properties update the shown action in place. Sub-menus are filled each time they open,
+// so only a change of the top row (or of a top item's kind, command or menu) rebuilds the bar.
 void TMenuItem::Changed(bool structure) {
   ApplyToAction();
-  if (!structure && parent_ && parent_->parent_) return;
+  if (!structure) return;
+  bool isRoot = parent_ == nullptr;
+  bool isTopItem = parent_ && parent_->parent_ == nullptr;
+  if (!isRoot && !(isTopItem && Count() <= 1)) return;
   if (TMenu* menu = Menu()) menu->MenuChanged();
 }
 
@@ -116,12 +125,11 @@ void TMenuItem::BuildInto(QMenu& menu) {
       QMenu* sub = menu.addMenu(ToQString(item->caption_));
       sub->setEnabled(item->enabled_);
       TGuarded<TMenuItem> guard = item;
-      QObject::connect(sub, &QMenu::aboutToShow, sub, [guard, sub] {
+      QPointer<QMenu> shown = sub;
+      QObject::connect(sub, &QMenu::aboutToShow, sub, [guard, shown] {
         RunHandler([&] {
-          if (TMenuItem* i = guard.Get()) {
-            i->Click();
-            i->BuildInto(*sub);
-          }
+          if (TMenuItem* i = guard.Get()) i->Click();
+          if (TMenuItem* i = guard.Get(); i && shown) i->BuildInto(*shown);
         });
       });
       item->action_ = sub->menuAction();

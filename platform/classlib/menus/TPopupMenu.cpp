@@ -4,7 +4,9 @@
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {}
 
-TPopupMenu::~TPopupMenu() { delete shown_.data(); }
+TPopupMenu::~TPopupMenu() {
+  delete shown_.data();
+}
 
 void TPopupMenu::Popup(int x, int y) {
   OnPopup(this);
@@ -12,4 +14,3 @@ void TPopupMenu::Popup(int x, int y) {
   Items().BuildInto(*shown_);
   shown_->popup(QPoint(x, y));
 }
-

@@ -23,6 +23,11 @@ struct Buffer {
   MIDIHDR header;
 };
 
+struct OpenedHandles {
+  std::vector<HMIDIOUT> outputs;
+  std::vector<HMIDIIN> inputs;
+};
+
 class MidiContract : public ::testing::TestWithParam<RigKind> {
  protected:
   void SetUp() override {
@@ -66,9 +71,10 @@ class MidiContract : public ::testing::TestWithParam<RigKind> {
     });
   }
 
-  std::unique_ptr<MidiRig> rig;
   CallbackRecorder recorder;
   std::deque<Buffer> buffers;
+  OpenedHandles opened;  // closed before the recorder and the buffers go
+  std::unique_ptr<MidiRig> rig;
 };
 
 #define PW_INSTANTIATE_CONTRACT(Suite)                                       \

@@ -57,17 +57,32 @@ class MidiJack : public ::testing::Test {
     ASSERT_GE(input, 0) << "the instrument's output is not a MIDI input device";
   }
 
-  std::unique_ptr<JackInstrument> instrument;
+  // A test that stops early leaves no handle calling back into the recorder.
+  void TearDown() override {
+    if (out) {
+      midiOutReset(out);
+      midiOutClose(out);
+    }
+    if (in) {
+      midiInReset(in);
+      midiInClose(in);
+    }
+  }
+
   CallbackRecorder recorder;
+  std::deque<Buffer> buffers;
+  std::unique_ptr<JackInstrument> instrument;
   int output = -1;
   int input = -1;
+  HMIDIOUT out = 0;
+  HMIDIIN in = 0;
 };
 
 TEST_F(MidiJack, BigSysExAndTenThousandShortMessagesReachTheInstrumentUnchanged) {
-  HMIDIOUT h = 0;
+  HMIDIOUT& h = out;
   ASSERT_EQ(midiOutOpen(&h, output, recorder.Function(), recorder.Instance(), CALLBACK_FUNCTION),
             MMSYSERR_NOERROR);
-  Buffer sysex(bigSysEx());
+  Buffer& sysex = buffers.emplace_back(bigSysEx());
   ASSERT_EQ(midiOutPrepareHeader(h, &sysex.header, sizeof(MIDIHDR)), MMSYSERR_NOERROR);
   ASSERT_EQ(midiOutLongMsg(h, &sysex.header, sizeof(MIDIHDR)), MMSYSERR_NOERROR);
   Bytes expected = sysex.bytes;
@@ -84,10 +99,10 @@ TEST_F(MidiJack, BigSysExAndTenThousandShortMessagesReachTheInstrumentUnchanged)
 }
 
 TEST_F(MidiJack, TheSameTrafficFromTheInstrumentArrivesAsTheRightCallbacks) {
-  HMIDIIN h = 0;
+  HMIDIIN& h = in;
   ASSERT_EQ(midiInOpen(&h, input, recorder.Function(), recorder.Instance(), CALLBACK_FUNCTION),
             MMSYSERR_NOERROR);
-  Buffer buffer(70000);
+  Buffer& buffer = buffers.emplace_back(std::size_t{70000});
   ASSERT_EQ(midiInPrepareHeader(h, &buffer.header, sizeof(MIDIHDR)), MMSYSERR_NOERROR);
   ASSERT_EQ(midiInAddBuffer(h, &buffer.header, sizeof(MIDIHDR)), MMSYSERR_NOERROR);
   ASSERT_EQ(midiInStart(h), MMSYSERR_NOERROR);

@@ -1,0 +1,75 @@
+// The edition layer's factory builds a window per stored layout while the bank types are read.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "banktype_samples.h"
+#include "core/banktype/banktype_file.h"
+#include "platform/classlib/base/exceptions.h"
+
+// Stands in for the edition window, which this library only points at.
+class TFEditor {
+ public:
+  std::string caption;
+  TSET* bankType = nullptr;
+};
+
+namespace {
+
+class EditionWindowsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetEditionWindowFactory([this](const EditionLayout& layout, TSET& bankType) -> TFEditor* {
+      if (layout.Caption == "Broken") throw EClassNotFound("Class TNOSUCH not found");
+      windows_.push_back({layout.Caption, &bankType});
+      return &windows_.back();
+    });
+  }
+  void TearDown() override { SetEditionWindowFactory(nullptr); }
+
+  std::deque<TFEditor> windows_;
+};
+
+TEST_F(EditionWindowsTest, EachLayoutGetsItsWindowAndABadOneIsDropped) {
+  auto synth = MakeSampleBankType("Synth", 0);
+  EditionLayout broken;
+  broken.Layout = SampleLayout("Broken");
+  broken.Caption = "Broken";
+  synth->EditionWindows.Items.push_back(broken);
+  EditionLayout second;
+  second.Layout = SampleLayout("Second");
+  second.Caption = "Second";
+  synth->EditionWindows.Items.push_back(second);
+  TMemoryStream stream;
+  WriteBankTypeStream(stream, {synth.get()});
+  stream.SetPosition(0);
+
+  TSLIST list;
+  const BankTypeLoadReport report = ReadBankTypeStream(stream, "PWUSER.INI", list);
+  EXPECT_FALSE(report.Damaged);
+  ASSERT_EQ(report.Messages.size(), 1u);
+  EXPECT_NE(report.Messages[0].find("'Synth'"), std::string::npos) << report.Messages[0];
+  EXPECT_NE(report.Messages[0].find("'Broken'"), std::string::npos) << report.Messages[0];
+  ASSERT_EQ(list.Count(), 1);
+  const TWINDOWS& windows = list.Objects(0)->EditionWindows;
+  ASSERT_EQ(windows.Count(), 2);
+  EXPECT_EQ(windows.Strings(0), "Edit Synth");
+  EXPECT_EQ(windows.Strings(1), "Second");
+  ASSERT_NE(windows.Objects(1), nullptr);
+  EXPECT_EQ(windows.Objects(1)->caption, "Second");
+  EXPECT_EQ(windows.Objects(1)->bankType, list.Objects(0));
+}
+
+TEST_F(EditionWindowsTest, RefusedTypesGetNoWindows) {
+  auto bad = MakeSampleBankType("Bad", 0);
+  bad->DataFormat = 0;
+  TMemoryStream stream;
+  WriteBankTypeStream(stream, {bad.get()});
+  stream.SetPosition(0);
+  TSLIST list;
+  ReadBankTypeStream(stream, "PWUSER.INI", list);
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_TRUE(windows_.empty());
+}
+
+}  // namespace
