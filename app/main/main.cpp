@@ -1,13 +1,13 @@
 // pwapp: the program's entry point.
-#include <QApplication>
-#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/main/program_main.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Patchwright 1.3.0");
-  QWidget mainWindow;
-  mainWindow.setWindowTitle(QApplication::applicationName());
-  mainWindow.resize(480, 80);
-  mainWindow.show();
-  return app.exec();
+  ProgramOptions options;
+  // Lets the start-up tests run the real program without a user to close it.
+  const char* quit = std::getenv("PW_QUIT_AFTER_START");
+  options.QuitAfterStart = quit && std::strcmp(quit, "1") == 0;
+  return ProgramMain(argc, argv, options);
 }

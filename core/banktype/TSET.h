@@ -9,6 +9,7 @@
 
 #include "core/banktype/ImportFormat.h"
 #include "core/banktype/TWINDOWS.h"
+#include "core/common/bits.h"
 #include "core/params/param_lists.h"
 #include "platform/classlib/base/objects.h"
 
@@ -109,5 +110,5 @@ class TSET : public TObject {
   TVIRTUALLIST VirtualParams;
 
  private:
-  bool Option(int bit) const { return (MessageOptions >> bit) & 1; }
+  bool Option(std::uint8_t bit) const { return GetBit(MessageOptions, bit); }
 };

@@ -4,19 +4,11 @@
 #include <string>
 
 #include "core/codec/formats.h"
+#include "core/common/hex_digits.h"
 #include "platform/classlib/base/exceptions.h"
 
 namespace data_formats {
 namespace {
-
-constexpr char kDigits[] = "0123456789ABCDEF";
-
-int DigitValue(std::uint8_t c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 [[noreturn]] void ThrowNotHex(std::size_t position, std::uint8_t first, std::uint8_t second) {
   char text[96];
@@ -27,8 +19,8 @@ int DigitValue(std::uint8_t c) {
 
 void EncodeHex(Data data, Out payload, bool highFirst) {
   for (std::size_t k = 0; k < data.size() && 2 * k + 1 < payload.size(); ++k) {
-    const char high = kDigits[data[k] >> 4];
-    const char low = kDigits[data[k] & 15];
+    const char high = UpperHexDigit(data[k] >> 4);
+    const char low = UpperHexDigit(data[k]);
     payload[2 * k] = static_cast<std::uint8_t>(highFirst ? high : low);
     payload[2 * k + 1] = static_cast<std::uint8_t>(highFirst ? low : high);
   }
@@ -38,8 +30,8 @@ void DecodeHex(Data payload, Out data, bool highFirst) {
   for (std::size_t k = 0; k < data.size() && 2 * k + 1 < payload.size(); ++k) {
     const std::uint8_t first = payload[2 * k];
     const std::uint8_t second = payload[2 * k + 1];
-    const int high = DigitValue(highFirst ? first : second);
-    const int low = DigitValue(highFirst ? second : first);
+    const int high = HexDigitValue(static_cast<char>(highFirst ? first : second));
+    const int low = HexDigitValue(static_cast<char>(highFirst ? second : first));
     if (high < 0 || low < 0) ThrowNotHex(2 * k, first, second);
     data[k] = static_cast<std::uint8_t>(high * 16 + low);
   }

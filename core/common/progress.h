@@ -62,3 +62,16 @@ class RecordingProgressWindow : public ProgressWindow {
 std::unique_ptr<ProgressWindow> SetProgressWindow(std::unique_ptr<ProgressWindow> window);
 // The program's one progress window.
 ProgressWindow& FMessage();
+
+// Shows the program's progress window for as long as it lives and hides it however the work
+// ends, also by an exception.
+class ScopedProgress {
+ public:
+  ScopedProgress(const std::string& text, std::int32_t min, std::int32_t max, std::int32_t position,
+                 std::int32_t step) {
+    FMessage().ShowProgress(text, min, max, position, step);
+  }
+  ~ScopedProgress() { FMessage().HideProgress(); }
+  ScopedProgress(const ScopedProgress&) = delete;
+  ScopedProgress& operator=(const ScopedProgress&) = delete;
+};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/common/hex_digits.h"
 #include "core/common/stream_values.h"
 #include "platform/classlib/base/exceptions.h"
 #include "platform/classlib/base/streams.h"
@@ -30,25 +31,14 @@ void WriteShortString(TStream& stream, std::string_view text) {
   stream.WriteBuffer(text.data(), static_cast<std::int64_t>(text.size()));
 }
 
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
-
 void WriteHexString(TStream& stream, std::string_view hexText) {
   if (hexText.size() % 2 != 0)
     throw EConvertError("'" + std::string(hexText) + "' is not a valid hexadecimal text: odd digit count");
   std::vector<std::uint8_t> bytes;
   bytes.reserve(hexText.size() / 2);
   for (size_t i = 0; i < hexText.size(); i += 2) {
-    const int high = HexDigit(hexText[i]);
-    const int low = HexDigit(hexText[i + 1]);
+    const int high = HexDigitValue(hexText[i]);
+    const int low = HexDigitValue(hexText[i + 1]);
     if (high < 0 || low < 0)
       throw EConvertError("'" + std::string(hexText.substr(i, 2)) + "' is not a valid integer value");
     bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/banktype/TSET.h"
+#include "core/common/linked_list.h"
 #include "core/sounds/sound_names.h"
 
 SoundNode::~SoundNode() {
-  std::unique_ptr<SoundNode> rest = std::move(Next);
-  while (rest) rest = std::move(rest->Next);
+  FreeRestOfList(Next);
 }
 
 namespace {
@@ -27,18 +27,9 @@ std::unique_ptr<SoundNode> NewSlot(const TSET& bankType) {
 
 SoundList NewSoundList(const TSET& bankType) {
   const int count = std::max<int>(bankType.SoundsPerBank, 1);
-  SoundList first;
-  SoundNode* last = nullptr;
-  for (int i = 0; i < count; ++i) {
-    std::unique_ptr<SoundNode> node = NewSlot(bankType);
-    SoundNode* added = node.get();
-    if (last)
-      last->Next = std::move(node);
-    else
-      first = std::move(node);
-    last = added;
-  }
-  return first;
+  ListBuilder<SoundNode> list;
+  for (int i = 0; i < count; ++i) list.Append(NewSlot(bankType));
+  return list.Take();
 }
 
 SoundNode* SoundAt(SoundNode* first, std::int32_t n) {

@@ -38,6 +38,7 @@ std::string ReadNameCodes(const SoundNode& node, const TSET& bankType, std::size
 }  // namespace
 
 std::string GetSoundName(const SoundNode& node) {
+  if (!node.BankType) return "INIT.DATA";
   const TSET& bankType = *node.BankType;
   if (bankType.IsLibrary) return "INIT.DATA";
   const int nameLength = GetNameLength(bankType);
@@ -53,6 +54,7 @@ std::string GetSoundName(const SoundNode& node) {
 }
 
 void SetSoundName(SoundNode& node, const std::string& name) {
+  if (!node.BankType) return;
   const TSET& bankType = *node.BankType;
   if (GetNameLength(bankType) == 0) {
     std::string stored = name.substr(0, std::min(name.find('\0'), kStoredNameLength));

@@ -41,7 +41,8 @@ class MidiOutConnection {
  public:
   virtual ~MidiOutConnection() = default;
   // One complete message: a short message, a real-time byte or a SysEx from F0 to F7.
-  // Called on the handle's worker only; may wait for room. False when the system refused it.
+  // Called one at a time per handle: on its worker, or by reset and close for the short messages
+  // still queued. May wait for room. False when the system refused it.
   virtual bool Send(std::span<const std::uint8_t> message) = 0;
 };
 

@@ -4,8 +4,11 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/mmsystem/backend_select.h"
 #include "platform/mmsystem/mmsystem.h"
 
 HMIDI NextMidiHandle();
@@ -50,5 +53,22 @@ struct MidiClientCallback {
   }
 };
 
-// Checks the open flags and callback: MMSYSERR_NOERROR and the callback, or the error.
-MMRESULT CheckOpenArguments(DWORD_PTR callback, DWORD_PTR instance, DWORD flags, MidiClientCallback& out);
+struct MidiOpenRequest {
+  MidiCall call;                                      // the call a test may make fail
+  const std::vector<std::string> MidiSystem::*ports;  // the system's outputs or inputs
+  UINT deviceId;
+  DWORD_PTR callback;
+  DWORD_PTR instance;
+  DWORD flags;
+};
+
+// The checks every open makes before it touches a port, in this order: the handle pointer
+// (*handle is then cleared), a MIDI system, an injected failure, the flags and the callback, the
+// device number. MMSYSERR_NOERROR with the system and the callback to use, or the error.
+MMRESULT BeginMidiOpen(HMIDI* handle, const MidiOpenRequest& request,
+                       std::shared_ptr<const MidiSystem>& system, MidiClientCallback& callback);
+
+// A header argument: not nil and of our size.
+inline bool ValidMidiHeader(const MIDIHDR* header, UINT headerSize) {
+  return header != nullptr && headerSize == sizeof(MIDIHDR);
+}

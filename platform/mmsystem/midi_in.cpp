@@ -26,8 +26,7 @@ struct InDevice : MidiStreamEvents {
   DWORD stamp = 0;  // ms since start of the bytes being parsed
   std::deque<MIDIHDR*> buffers;
   MidiStreamParser parser;
-  bool inSysEx = false;
-  bool filling = false;  // the SysEx goes into buffers.front()
+  bool filling = false;  // the SysEx being read goes into buffers.front()
 
   void ShortMessage(std::span<const std::uint8_t> bytes) override {
     DWORD packed = 0;
@@ -36,10 +35,7 @@ struct InDevice : MidiStreamEvents {
   }
 
   void SysExBytes(std::span<const std::uint8_t> bytes) override {
-    if (!inSysEx) {
-      inSysEx = true;
-      filling = !buffers.empty();  // with no buffer the SysEx is dropped
-    }
+    if (bytes.front() == 0xF0) filling = !buffers.empty();  // a new SysEx; with no buffer it is dropped
     if (!filling) return;
     MIDIHDR* h = buffers.front();
     std::size_t n = std::min<std::size_t>(bytes.size(), h->dwBufferLength - h->dwBytesRecorded);
@@ -58,7 +54,6 @@ struct InDevice : MidiStreamEvents {
 
   void endSysEx(UINT msg) {
     if (filling) returnOldest(msg);
-    inSysEx = false;
     filling = false;
   }
 
@@ -73,7 +68,6 @@ struct InDevice : MidiStreamEvents {
   void dropPartial() {
     if (filling) buffers.front()->dwBytesRecorded = 0;
     parser.Reset();
-    inSysEx = false;
     filling = false;
   }
 
@@ -107,21 +101,13 @@ std::shared_ptr<InDevice> findInput(HMIDIIN handle) {
   return h ? h->device : nullptr;
 }
 
-bool validHeader(const MIDIHDR* header, UINT headerSize) {
-  return header != nullptr && headerSize == sizeof(MIDIHDR);
-}
-
 }  // namespace
 
 MMRESULT midiInOpen(HMIDIIN* handle, UINT deviceId, DWORD_PTR callback, DWORD_PTR instance, DWORD flags) {
-  if (handle == nullptr) return MMSYSERR_INVALPARAM;
-  *handle = 0;
-  auto system = CurrentMidiSystem();
-  if (!system->backend) return MIDIERR_NODEVICE;
-  if (MMRESULT failure = system->backend->InjectedFailure(MidiCall::InOpen)) return failure;
   auto device = std::make_shared<InDevice>();
-  if (MMRESULT r = CheckOpenArguments(callback, instance, flags, device->callback)) return r;
-  if (deviceId >= system->inputs.size()) return MMSYSERR_BADDEVICEID;
+  std::shared_ptr<const MidiSystem> system;
+  const MidiOpenRequest request{MidiCall::InOpen, &MidiSystem::inputs, deviceId, callback, instance, flags};
+  if (MMRESULT r = BeginMidiOpen(handle, request, system, device->callback)) return r;
   auto inUse = [&](const InHandle& h) {
     return h.device->backend == system->backend && h.device->deviceId == deviceId;
   };
@@ -166,7 +152,7 @@ MMRESULT midiInClose(HMIDIIN handle) {
 MMRESULT midiInPrepareHeader(HMIDIIN handle, MIDIHDR* header, UINT headerSize) {
   auto device = findInput(handle);
   if (!device) return MMSYSERR_INVALHANDLE;
-  if (!validHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
+  if (!ValidMidiHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
   if (MMRESULT failure = device->backend->InjectedFailure(MidiCall::InPrepareHeader)) return failure;
   std::lock_guard gate(device->gate);
   header->dwFlags |= MHDR_PREPARED;  // preparing a prepared header is allowed
@@ -176,7 +162,7 @@ MMRESULT midiInPrepareHeader(HMIDIIN handle, MIDIHDR* header, UINT headerSize) {
 MMRESULT midiInUnprepareHeader(HMIDIIN handle, MIDIHDR* header, UINT headerSize) {
   auto device = findInput(handle);
   if (!device) return MMSYSERR_INVALHANDLE;
-  if (!validHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
+  if (!ValidMidiHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
   if (MMRESULT failure = device->backend->InjectedFailure(MidiCall::InUnprepareHeader)) return failure;
   std::lock_guard gate(device->gate);
   if (header->dwFlags & MHDR_INQUEUE) return MIDIERR_STILLPLAYING;
@@ -187,7 +173,7 @@ MMRESULT midiInUnprepareHeader(HMIDIIN handle, MIDIHDR* header, UINT headerSize)
 MMRESULT midiInAddBuffer(HMIDIIN handle, MIDIHDR* header, UINT headerSize) {
   auto device = findInput(handle);
   if (!device) return MMSYSERR_INVALHANDLE;
-  if (!validHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
+  if (!ValidMidiHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
   if (header->lpData == nullptr || header->dwBufferLength == 0) return MMSYSERR_INVALPARAM;
   if (MMRESULT failure = device->backend->InjectedFailure(MidiCall::InAddBuffer)) return failure;
   std::lock_guard gate(device->gate);
@@ -230,7 +216,6 @@ MMRESULT midiInReset(HMIDIIN handle) {
   if (device->started) device->stamp = device->msSinceStart(device->backend->Now());
   device->started = false;
   device->parser.Reset();
-  device->inSysEx = false;
   device->filling = false;
   while (!device->buffers.empty()) device->returnOldest(MM_MIM_LONGDATA);  // bytes so far, maybe 0
   return MMSYSERR_NOERROR;

@@ -62,9 +62,17 @@ HandleTable<OutDevice>& outputs() {
   return table;
 }
 
-void markDone(OutDevice& device, MIDIHDR* header) {
-  std::lock_guard guard(device.queueLock);
-  header->dwFlags = (header->dwFlags & ~MHDR_INQUEUE) | MHDR_DONE;
+// The flags are set before the notice, which may unprepare the header at once.
+void reportDone(OutDevice& device, MIDIHDR* header) {
+  {
+    std::lock_guard guard(device.queueLock);
+    header->dwFlags = (header->dwFlags & ~MHDR_INQUEUE) | MHDR_DONE;
+  }
+  device.callback(device.handle, MM_MOM_DONE, reinterpret_cast<DWORD_PTR>(header), 0);
+}
+
+void sendShort(OutDevice& device, const OutEntry& entry) {
+  device.parser.Feed(std::span(entry.bytes, entry.length), *device.sender);
 }
 
 // The worker: sends the oldest entry and reports a long message done.
@@ -74,18 +82,31 @@ void sendOldest(OutDevice& device) {
   OutEntry entry;
   {
     std::lock_guard guard(device.queueLock);
-    if (device.fifo.empty()) return;  // a reset took it
+    if (device.fifo.empty()) return;  // a reset or close took it
     entry = device.fifo.front();
     device.fifo.pop_front();
   }
-  if (entry.header == nullptr) {
-    device.parser.Feed(std::span(entry.bytes, entry.length), *device.sender);
-    return;
-  }
+  if (entry.header == nullptr) return sendShort(device, entry);
   auto* data = reinterpret_cast<const std::uint8_t*>(entry.header->lpData);
   device.parser.Feed(std::span(data, entry.header->dwBufferLength), *device.sender);
-  markDone(device, entry.header);
-  device.callback(device.handle, MM_MOM_DONE, reinterpret_cast<DWORD_PTR>(entry.header), 0);
+  reportDone(device, entry.header);
+}
+
+// Under the gate: the entries the worker has not reached. A short message was accepted as sent
+// when its call returned, so it still goes out; a long one comes back done unsent.
+void finishPending(OutDevice& device) {
+  std::deque<OutEntry> pending;
+  {
+    std::lock_guard guard(device.queueLock);
+    pending.swap(device.fifo);
+  }
+  for (const OutEntry& entry : pending) {
+    if (entry.header) {
+      reportDone(device, entry.header);
+    } else {
+      sendShort(device, entry);
+    }
+  }
 }
 
 void enqueue(const std::shared_ptr<OutDevice>& device, const OutEntry& entry) {
@@ -100,21 +121,13 @@ MMRESULT injected(const std::shared_ptr<OutDevice>& device, MidiCall call) {
   return device->backend->InjectedFailure(call);
 }
 
-bool validHeader(const MIDIHDR* header, UINT headerSize) {
-  return header != nullptr && headerSize == sizeof(MIDIHDR);
-}
-
 }  // namespace
 
 MMRESULT midiOutOpen(HMIDIOUT* handle, UINT deviceId, DWORD_PTR callback, DWORD_PTR instance, DWORD flags) {
-  if (handle == nullptr) return MMSYSERR_INVALPARAM;
-  *handle = 0;
-  auto system = CurrentMidiSystem();
-  if (!system->backend) return MIDIERR_NODEVICE;
-  if (MMRESULT failure = system->backend->InjectedFailure(MidiCall::OutOpen)) return failure;
   auto device = std::make_shared<OutDevice>();
-  if (MMRESULT r = CheckOpenArguments(callback, instance, flags, device->callback)) return r;
-  if (deviceId >= system->outputs.size()) return MMSYSERR_BADDEVICEID;
+  std::shared_ptr<const MidiSystem> system;
+  const MidiOpenRequest request{MidiCall::OutOpen, &MidiSystem::outputs, deviceId, callback, instance, flags};
+  if (MMRESULT r = BeginMidiOpen(handle, request, system, device->callback)) return r;
   device->backend = system->backend;
   try {
     device->connection = system->backend->OpenOutput(deviceId);
@@ -141,8 +154,8 @@ MMRESULT midiOutClose(HMIDIOUT handle) {
       std::lock_guard guard(device->queueLock);
       for (const OutEntry& entry : device->fifo)
         if (entry.header) return MIDIERR_STILLPLAYING;
-      device->fifo.clear();
     }
+    finishPending(*device);  // short messages only
     device->closed = true;
     device->callback(handle, MM_MOM_CLOSE, 0, 0);
   }
@@ -156,7 +169,7 @@ MMRESULT midiOutClose(HMIDIOUT handle) {
 MMRESULT midiOutPrepareHeader(HMIDIOUT handle, MIDIHDR* header, UINT headerSize) {
   auto device = outputs().Find(handle);
   if (!device) return MMSYSERR_INVALHANDLE;
-  if (!validHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
+  if (!ValidMidiHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
   if (MMRESULT failure = injected(device, MidiCall::OutPrepareHeader)) return failure;
   std::lock_guard guard(device->queueLock);
   header->dwFlags |= MHDR_PREPARED;
@@ -166,7 +179,7 @@ MMRESULT midiOutPrepareHeader(HMIDIOUT handle, MIDIHDR* header, UINT headerSize)
 MMRESULT midiOutUnprepareHeader(HMIDIOUT handle, MIDIHDR* header, UINT headerSize) {
   auto device = outputs().Find(handle);
   if (!device) return MMSYSERR_INVALHANDLE;
-  if (!validHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
+  if (!ValidMidiHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
   if (MMRESULT failure = injected(device, MidiCall::OutUnprepareHeader)) return failure;
   std::lock_guard guard(device->queueLock);
   if (header->dwFlags & MHDR_INQUEUE) return MIDIERR_STILLPLAYING;
@@ -193,7 +206,7 @@ MMRESULT midiOutShortMsg(HMIDIOUT handle, DWORD message) {
 MMRESULT midiOutLongMsg(HMIDIOUT handle, MIDIHDR* header, UINT headerSize) {
   auto device = outputs().Find(handle);
   if (!device) return MMSYSERR_INVALHANDLE;
-  if (!validHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
+  if (!ValidMidiHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
   if (header->lpData == nullptr && header->dwBufferLength > 0) return MMSYSERR_INVALPARAM;
   if (MMRESULT failure = injected(device, MidiCall::OutLongMsg)) return failure;
   {
@@ -211,17 +224,8 @@ MMRESULT midiOutReset(HMIDIOUT handle) {
   if (!device) return MMSYSERR_INVALHANDLE;
   if (MMRESULT failure = injected(device, MidiCall::OutReset)) return failure;
   std::lock_guard gate(device->gate);
-  std::deque<OutEntry> pending;
-  {
-    std::lock_guard guard(device->queueLock);
-    pending.swap(device->fifo);
-  }
   device->parser.Reset();
   device->sender->Reset();
-  for (const OutEntry& entry : pending) {
-    if (!entry.header) continue;
-    markDone(*device, entry.header);
-    device->callback(handle, MM_MOM_DONE, reinterpret_cast<DWORD_PTR>(entry.header), 0);
-  }
+  finishPending(*device);
   return MMSYSERR_NOERROR;
 }

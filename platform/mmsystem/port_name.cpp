@@ -24,7 +24,7 @@ char toWindows1252(char32_t c) {
 // Length of the UTF-8 sequence at s, and its code point; 0 when it is not valid UTF-8.
 std::size_t decodeUtf8(std::string_view s, char32_t& c) {
   auto b = static_cast<std::uint8_t>(s[0]);
-  std::size_t n = b >= 0xF0 && b < 0xF5 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
+  std::size_t n = b >= 0xF0 && b < 0xF5 ? 4 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
   if (n == 0 || s.size() < n) return 0;
   c = b & (0x7F >> n);
   for (std::size_t i = 1; i < n; ++i) {

@@ -117,13 +117,17 @@ void DispatchPostedMessages() {
       message = posted.message;
       handler = it->second;
     }
-    try {
-      (*handler)(message);
-    } catch (const std::exception& e) {
-      ReportDispatchError(e);
-    } catch (...) {
-      ReportDispatchError(std::runtime_error("Unknown error"));
-    }
+    RunReportingErrors([&] { (*handler)(message); });
+  }
+}
+
+void RunReportingErrors(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ReportDispatchError(e);
+  } catch (...) {
+    ReportDispatchError(std::runtime_error("Unknown error"));
   }
 }
 

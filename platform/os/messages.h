@@ -47,3 +47,5 @@ using DispatchErrorHandler = std::function<void(const std::exception&)>;
 void SetDispatchErrorHandler(DispatchErrorHandler handler);
 // Hands an exception caught at the top of an event to the installed error handler (GUI thread).
 void ReportDispatchError(const std::exception& error);
+// Runs the handler of an event; what it throws goes to ReportDispatchError (GUI thread).
+void RunReportingErrors(const std::function<void()>& handler);

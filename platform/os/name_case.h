@@ -4,4 +4,8 @@
 
 #include <string_view>
 
+// Upper-cases one Windows-1252 byte: ASCII, 0xE0..0xFE except 0xF7, and the letters
+// š œ ž ÿ (0x9A 0x9C 0x9E 0xFF) onto Š Œ Ž Ÿ (0x8A 0x8C 0x8E 0x9F).
+unsigned char FoldCase1252(unsigned char c);
+
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
-#include <stdexcept>
 
 namespace {
 
@@ -80,15 +79,11 @@ void TimerScheduler::RunHandler(const std::function<void()>& handler) {
     explicit DepthScope(int& d) : depth(d) { ++depth; }
     ~DepthScope() { --depth; }
   };
-  // The scope ends before the catch runs: timers may tick while the error box is up.
-  try {
+  // The scope ends before the error is reported: timers may tick while the error box is up.
+  RunReportingErrors([&] {
     DepthScope scope(handlerDepth_);
     if (handler) handler();
-  } catch (const std::exception& e) {
-    ReportDispatchError(e);
-  } catch (...) {
-    ReportDispatchError(std::runtime_error("Unknown error"));
-  }
+  });
 }
 
 void TimerScheduler::ClockChanged(std::uint64_t oldNow, std::uint64_t newNow) {

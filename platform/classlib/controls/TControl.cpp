@@ -216,8 +216,12 @@ bool TControl::EffectiveShowHint() const {
   return showHint_;
 }
 
+// Children that take their parent's ShowHint follow it.
 void TControl::ApplyHint() {
   if (widget_) widget_->setToolTip(EffectiveShowHint() ? ToQString(HintText(hint_)) : QString());
+  if (auto* win = dynamic_cast<TWinControl*>(this))
+    for (int i = 0; i < win->ControlCount(); ++i)
+      if (win->Controls(i)->parentShowHint_) win->Controls(i)->ApplyHint();
 }
 
 void TControl::SetCursor(int value) {

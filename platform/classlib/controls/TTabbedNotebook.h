@@ -49,5 +49,4 @@ class TTabbedNotebook : public TWinControl {
   void UserChose(int index);
   std::vector<TTabPage*> pages_;
   int shownIndex_ = -1;
-  bool settingPage_ = false;
 };

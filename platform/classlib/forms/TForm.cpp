@@ -9,6 +9,8 @@
 
 #include "platform/classlib/base/text.h"
 #include "platform/classlib/controls/TButton.h"
+#include "platform/classlib/controls/TLabel.h"
+#include "platform/classlib/controls/captions.h"
 #include "platform/classlib/controls/control_widgets.h"
 #include "platform/classlib/dialogs/services.h"
 #include "platform/classlib/dragdrop/drag_manager.h"
@@ -412,6 +414,7 @@ bool TForm::HandleDialogKey(TWinControl& focused, std::uint16_t key, TShiftState
       return true;
     }
   }
+  if (shift == ssAlt && FocusByAccelerator(key)) return true;
   if (key == VK_F1 && shift == 0) {
     if (int context = HelpContextOf(&focused); context != 0) {
       HelpService().Context(context);
@@ -419,6 +422,21 @@ bool TForm::HandleDialogKey(TWinControl& focused, std::uint16_t key, TShiftState
     }
   }
   return false;
+}
+
+// Alt and a label's underlined letter focus the label's FocusControl.
+bool TForm::FocusByAccelerator(std::uint16_t key) {
+  if (key < '0' || key > 'Z') return false;
+  TWinControl* target = nullptr;
+  ForEachControl(*this, [&](TControl& c) {
+    auto* label = dynamic_cast<TLabel*>(&c);
+    if (!target && label && label->ShowAccelChar() && label->Showing() &&
+        AccelChar(label->Caption()) == static_cast<char>(key) && label->FocusControl() &&
+        label->FocusControl()->CanFocus())
+      target = label->FocusControl();
+  });
+  if (target) target->SetFocus();
+  return target != nullptr;
 }
 
 void TForm::SelectNext(TWinControl* current, bool forward) {

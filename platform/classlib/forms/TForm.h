@@ -10,6 +10,7 @@
 
 #include "platform/classlib/controls/TWinControl.h"
 #include "platform/classlib/forms/frame_metrics.h"
+#include "platform/classlib/graphics/TIcon.h"
 
 class QMenuBar;
 class QScrollArea;
@@ -69,6 +70,7 @@ class TForm : public TWinControl {
   TFormStyle FormStyle() const { return formStyle_; }
   void SetFormStyle(TFormStyle value);
   void SetIcon(const QIcon& icon);
+  void SetIcon(const TIcon& icon) { SetIcon(icon.ToQIcon()); }
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
   TControlScrollBar& HorzScrollBar() { return horzScrollBar_; }
@@ -98,7 +100,6 @@ class TForm : public TWinControl {
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
   TNotifyEvent OnResize;
-  TNotifyEvent OnPaint;
   TNotifyEvent OnDestroy;
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
@@ -116,6 +117,7 @@ class TForm : public TWinControl {
   bool HandleDialogKey(TWinControl& focused, std::uint16_t key, TShiftState shift);
   // Moves the focus to the next (or previous) control in tab order.
   void SelectNext(TWinControl* current, bool forward);
+  bool FocusByAccelerator(std::uint16_t key);
   TButton* DefaultButton() const;
   TButton* CancelButton() const;
 

@@ -160,7 +160,6 @@ void RegisterForm(ClassRegistry& r) {
       .Event<TNotifyEvent>("OnActivate", &TForm::OnActivate)
       .Event<TNotifyEvent>("OnDeactivate", &TForm::OnDeactivate)
       .Event<TNotifyEvent>("OnResize", &TForm::OnResize)
-      .Event<TNotifyEvent>("OnPaint", &TForm::OnPaint)
       .Event<TNotifyEvent>("OnDestroy", &TForm::OnDestroy)
       .Event<TCloseEvent>("OnClose", &TForm::OnClose)
       .Event<TCloseQueryEvent>("OnCloseQuery", &TForm::OnCloseQuery)

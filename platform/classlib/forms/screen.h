@@ -36,3 +36,15 @@ class TScreen {
 };
 
 TScreen& Screen();
+
+// Sets Screen.Cursor for a scope and puts the previous one back on every way out.
+class TScreenCursor {
+ public:
+  explicit TScreenCursor(int cursor) : previous_(Screen().Cursor()) { Screen().SetCursor(cursor); }
+  ~TScreenCursor() { Screen().SetCursor(previous_); }
+  TScreenCursor(const TScreenCursor&) = delete;
+  TScreenCursor& operator=(const TScreenCursor&) = delete;
+
+ private:
+  int previous_;
+};

@@ -94,11 +94,13 @@ TRect Clamped(const TRect& r) {
   return {Coordinate(r.Left), Coordinate(r.Top), Coordinate(r.Right), Coordinate(r.Bottom)};
 }
 
-// The part of the logical plane that lands on the painter's device.
+// The part of the logical plane that lands on the painter's device. The world transform, not the
+// device transform: when Qt renders a widget into its parent (a grab of the whole form), the
+// device is still the widget while the device transform adds the redirection offset.
 TRect VisibleArea(QPainter& painter) {
   const QPaintDevice* device = painter.device();
   bool invertible = false;
-  const QTransform toLogical = painter.deviceTransform().inverted(&invertible);
+  const QTransform toLogical = painter.worldTransform().inverted(&invertible);
   if (!device || !invertible) return {kMinCoordinate, kMinCoordinate, kMaxCoordinate, kMaxCoordinate};
   const QRect area = toLogical.mapRect(QRect(0, 0, device->width(), device->height()));
   return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};

@@ -102,8 +102,9 @@ std::uint32_t Channel(std::uint32_t value, std::uint32_t mask) {
   if (mask == 0) return 0;
   int shift = 0;
   while (((mask >> shift) & 1) == 0) ++shift;
-  const std::uint32_t maxValue = mask >> shift;
-  return ((value & mask) >> shift) * 255 / maxValue;
+  const std::uint64_t maxValue = mask >> shift;
+  // In 64 bits: a channel may be up to 32 bits wide, and 255 times that does not fit in 32.
+  return static_cast<std::uint32_t>(std::uint64_t{(value & mask) >> shift} * 255 / maxValue);
 }
 
 std::uint32_t ReadPixel(std::span<const std::uint8_t> row, int x, const DibHeader& h,

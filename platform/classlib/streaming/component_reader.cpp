@@ -9,11 +9,6 @@
 namespace {
 
 constexpr char kSignature[4] = {'T', 'P', 'F', '0'};
-constexpr std::uint8_t kChildPositionFlag = 0x02;
-
-bool IsPrefix(std::uint8_t byte) {
-  return (byte & 0xF8) == 0xF0;
-}
 
 [[noreturn]] void Fail(const std::string& problem, std::size_t offset) {
   throw EReadError("Invalid component stream: " + problem + " at offset " + std::to_string(offset));
@@ -90,7 +85,7 @@ class TreeReader {
     ComponentRecord record;
     record.offset = offset;
     std::size_t lengthOffset = offset;
-    if (IsPrefix(firstByte)) {
+    if (IsPrefixByte(firstByte)) {
       record.prefix = firstByte;
       if (firstByte & kChildPositionFlag) record.childPosition = ChildPosition();
       lengthOffset = in_.Offset();
@@ -105,9 +100,7 @@ class TreeReader {
 
   PropertyValue ChildPosition() {
     PropertyValue position = Value(0);
-    if (position.type != ValueType::Int8 && position.type != ValueType::Int16 &&
-        position.type != ValueType::Int32)
-      Fail("a child position that is not an integer", position.offset);
+    if (!IsIntegerType(position.type)) Fail("a child position that is not an integer", position.offset);
     return position;
   }
 

@@ -16,10 +16,6 @@
 namespace {
 
 constexpr std::size_t kMaxShortString = 255;
-constexpr std::uint8_t kPrefixBase = 0xF0;
-constexpr std::uint8_t kInheritedFlag = 0x01;
-constexpr std::uint8_t kChildPositionFlag = 0x02;
-constexpr std::uint8_t kInlineFlag = 0x04;
 
 class TextParser {
  public:
@@ -83,7 +79,7 @@ class TextParser {
     }
     if (IsChar('[')) ChildPosition(record);
     // Without a prefix byte, a length byte of 0xF0..0xF7 would itself read as one.
-    if ((record.className.size() & 0xF8) == 0xF0 && record.prefix == 0)
+    if (IsPrefixByte(record.className.size()) && record.prefix == 0)
       FailAtTextLine(current_.line,
                      "a class name of " + std::to_string(record.className.size()) + " characters");
     while (!IsSymbol("end")) {

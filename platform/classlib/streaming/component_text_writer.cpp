@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr std::uint8_t kInheritedFlag = 0x01;
-constexpr std::uint8_t kChildPositionFlag = 0x02;
-constexpr std::uint8_t kInlineFlag = 0x04;
 constexpr std::size_t kHexBytesPerLine = 32;
 
 bool IsPlain(unsigned char c) {

@@ -24,6 +24,20 @@ enum class ValueType : std::uint8_t {
   Set = 11,
 };
 
+constexpr bool IsIntegerType(ValueType type) {
+  return type == ValueType::Int8 || type == ValueType::Int16 || type == ValueType::Int32;
+}
+
+// The filer-flag byte a record may start with: 0xF0 plus these flags.
+inline constexpr std::uint8_t kPrefixBase = 0xF0;
+inline constexpr std::uint8_t kInheritedFlag = 0x01;
+inline constexpr std::uint8_t kChildPositionFlag = 0x02;  // the child's position follows the byte
+inline constexpr std::uint8_t kInlineFlag = 0x04;
+// A byte of 0xF0..0xF7 where a record starts is its prefix (so no class name may be that long).
+constexpr bool IsPrefixByte(std::size_t byte) {
+  return (byte & 0xF8) == kPrefixBase;
+}
+
 struct PropertyValue {
   ValueType type = ValueType::Null;
   std::int32_t integer = 0;                 // Int8, Int16, Int32 (as read, sign-extended)

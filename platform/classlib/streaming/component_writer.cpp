@@ -10,14 +10,8 @@
 
 namespace {
 
-constexpr std::uint8_t kChildPositionFlag = 0x02;
-
 [[noreturn]] void Refuse(const std::string& problem) {
   throw EWriteError("Cannot write component stream: " + problem);
-}
-
-bool IsPrefix(std::size_t byte) {
-  return (byte & 0xF8) == 0xF0;
 }
 
 bool FitsType(ValueType type, std::int32_t value) {
@@ -59,11 +53,11 @@ class TreeWriter {
 
   void Record(const ComponentRecord& record) {
     if (record.prefix != 0) {
-      if (!IsPrefix(record.prefix))
+      if (!IsPrefixByte(record.prefix))
         Refuse("prefix byte " + std::to_string(record.prefix) + " is not 0xF0..0xF7");
       Byte(record.prefix);
       if (record.prefix & kChildPositionFlag) ChildPosition(record.childPosition);
-    } else if (IsPrefix(record.className.size())) {
+    } else if (IsPrefixByte(record.className.size())) {
       Refuse("a class name of " + std::to_string(record.className.size()) +
              " characters would read as a prefix byte");
     }
@@ -84,8 +78,7 @@ class TreeWriter {
   }
 
   void ChildPosition(const PropertyValue& position) {
-    if (position.type != ValueType::Int8 && position.type != ValueType::Int16 &&
-        position.type != ValueType::Int32)
+    if (!IsIntegerType(position.type))
       Refuse("a record with the child-position flag has no integer position");
     Value(position);
   }

@@ -7,14 +7,8 @@
 #include "platform/classlib/base/text.h"
 
 std::optional<std::int32_t> IntegerOf(const PropertyValue& value) {
-  switch (value.type) {
-    case ValueType::Int8:
-    case ValueType::Int16:
-    case ValueType::Int32:
-      return value.integer;
-    default:
-      return std::nullopt;
-  }
+  if (!IsIntegerType(value.type)) return std::nullopt;
+  return value.integer;
 }
 
 double ExtendedToDouble(const std::array<std::uint8_t, 10>& bytes) {

@@ -66,6 +66,41 @@ TEST_F(Loopback, OutputKReachesInputK) {
   EXPECT_EQ(midiInClose(in), MMSYSERR_NOERROR);
 }
 
+// The worker has not reached them yet (nothing is pumped): a short message accepted before a
+// reset or close still goes out, in call order; a long one comes back done unsent.
+TEST_F(Loopback, ShortMessagesQueuedBeforeResetOrCloseStillGoOut) {
+  struct Case {
+    const char* name;
+    bool withLongMessage;
+    MMRESULT (*finish)(HMIDIOUT);
+  };
+  const Case cases[] = {
+      {"reset", true, midiOutReset},
+      {"close", false, midiOutClose},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CallbackRecorder out;
+    HMIDIOUT h = 0;
+    ASSERT_EQ(midiOutOpen(&h, 0, out.Function(), out.Instance(), CALLBACK_FUNCTION), MMSYSERR_NOERROR);
+    Buffer dump(Bytes{0xF0, 0x43, 0xF7});
+    ASSERT_EQ(midiOutShortMsg(h, 0x7F3C90), MMSYSERR_NOERROR);
+    if (c.withLongMessage) {
+      ASSERT_EQ(midiOutPrepareHeader(h, &dump.header, sizeof(MIDIHDR)), MMSYSERR_NOERROR);
+      ASSERT_EQ(midiOutLongMsg(h, &dump.header, sizeof(MIDIHDR)), MMSYSERR_NOERROR);
+    }
+    ASSERT_EQ(midiOutShortMsg(h, 0x0005C3), MMSYSERR_NOERROR);
+    ASSERT_EQ(c.finish(h), MMSYSERR_NOERROR);
+    EXPECT_EQ(LoopbackTakeWire(0), (std::vector<Bytes>{{0x90, 0x3C, 0x7F}, {0xC3, 0x05}}));
+    EXPECT_EQ(out.Count(MM_MOM_DONE), c.withLongMessage ? 1u : 0u);
+    LoopbackPump();
+    EXPECT_TRUE(LoopbackTakeWire(0).empty());  // nothing goes out twice
+    if (c.finish != midiOutClose) {
+      EXPECT_EQ(midiOutClose(h), MMSYSERR_NOERROR);
+    }
+  }
+}
+
 TEST_F(Loopback, StopDropsAPartialSysExAndKeepsTheBuffer) {
   Buffer buffer(16);
   HMIDIIN h = OpenStarted(&buffer);
@@ -160,6 +195,25 @@ TEST_F(Loopback, CapabilitiesComeFromThePortNames) {
   EXPECT_EQ(in.szPname[0], 0);  // zeroed
   EXPECT_EQ(in.vDriverVersion, 0u);
   EXPECT_EQ(midiInGetDevCaps(0, nullptr, sizeof in), MMSYSERR_INVALPARAM);
+}
+
+// A byte that cannot start a UTF-8 sequence (F5 to FF) is kept as it is, with what follows it.
+TEST_F(Loopback, PortNamesThatAreNotUtf8KeepTheirBytes) {
+  struct Case {
+    std::string port;
+    const char* pname;
+  };
+  const Case cases[] = {
+      {"Bad \xF8\x88\x80\x80 Lead", "Bad \xF8\x88\x80\x80 Lead"},
+      {"Cut \xE2\x82", "Cut \xE2\x82"},
+      {"Lone \x80", "Lone \x80"},
+  };
+  for (const Case& c : cases) {
+    LoopbackSetPorts({c.port}, {});
+    MIDIOUTCAPS out;
+    ASSERT_EQ(midiOutGetDevCaps(0, &out, sizeof out), MMSYSERR_NOERROR);
+    EXPECT_STREQ(out.szPname, c.pname);
+  }
 }
 
 TEST_F(Loopback, DevicesKeepTheirNumbersUntilTheSystemIsSelectedAgain) {

@@ -109,6 +109,40 @@ TEST(BitmapFiles, DecodeHandMadeFixtures) {
   EXPECT_EQ(mono.Pixels, (std::vector<std::uint32_t>{w, k, w, w, k, k, k, k}));
 }
 
+// 1 x 1, 32 bits with colour masks after the 40-byte info header; each channel is scaled from
+// its mask's width to 8 bits, however wide the mask.
+TEST(BitmapFiles, ColourMasksOfAnyWidthScaleToEightBits) {
+  struct Case {
+    const char* name;
+    std::uint32_t red, green, blue;
+    std::uint32_t pixel;
+    std::uint32_t expected;
+  };
+  const Case cases[] = {
+      {"8 bits each", 0xFF0000, 0x00FF00, 0x0000FF, 0x00123456, 0xFF123456},
+      {"10 bits each, red full", 0x3FF00000, 0x000FFC00, 0x000003FF, 0x3FF00000, 0xFFFF0000},
+      {"32 bits each, all set", 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+      {"32 bits each, half", 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x80000000, 0xFF7F7F7F},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes info =
+        Cat({U32(40), U32(1), U32(1), U16(1), U16(32), U32(3), U32(4), U32(0), U32(0), U32(0), U32(0)});
+    const Bytes bmp = Cat({{'B', 'M'},
+                           U32(14 + 40 + 12 + 4),
+                           U32(0),
+                           U32(14 + 40 + 12),
+                           info,
+                           U32(c.red),
+                           U32(c.green),
+                           U32(c.blue),
+                           U32(c.pixel)});
+    const DecodedImage image = DecodeBmpFile(bmp);
+    ASSERT_EQ(image.Pixels.size(), 1u);
+    EXPECT_EQ(image.Pixels[0], c.expected) << std::hex << image.Pixels[0];
+  }
+}
+
 TEST(BitmapFiles, BadBytesGiveAClearError) {
   auto patched = [](std::size_t at, std::uint8_t value) {
     Bytes b = TwoByTwo4Bit();

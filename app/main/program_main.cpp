@@ -1,0 +1,73 @@
+#include "app/main/program_main.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <exception>
+#include <optional>
+
+#include "app/windows/program_windows.h"
+#include "core/banks/bank_window.h"
+#include "core/banks/bank_window_table.h"
+#include "core/banktype/TSLIST.h"
+#include "core/settings/TGLOBAL.h"
+#include "core/settings/settings_record.h"
+#include "core/startup/startup.h"
+#include "core/startup/system_midi_ports.h"
+#include "platform/classlib/base/application.h"
+#include "platform/classlib/base/runtime.h"
+#include "platform/classlib/forms/application_forms.h"
+#include "platform/os/files.h"
+
+namespace {
+
+class ProgramHost : public StartUpHost {
+ public:
+  explicit ProgramHost(const ProgramWindows& windows) : windows_(windows) {}
+  SettingsWindows& Windows() override { return windows_; }
+  MidiPorts& Ports() override { return ports_; }
+
+ private:
+  ProgramSettingsWindows windows_;
+  SystemMidiPorts ports_;
+};
+
+void CloseMainWindowSoon() {
+  QTimer::singleShot(0, [] {
+    if (TForm* main = MainForm()) main->Close();
+  });
+}
+
+void EndProgram() {
+  ReleaseWindowServices();
+  DestroyApplicationForms();
+}
+
+}  // namespace
+
+int ProgramMain(int argc, char** argv, const ProgramOptions& options) {
+  std::optional<QApplication> app;
+  if (!QApplication::instance()) app.emplace(argc, argv);
+  SetCommandLine(argc, argv);
+  Randomize();  // the random values of the edition windows
+  Application->Title = std::string(kProgramVersionText);
+  const ProgramWindows windows = CreateProgramWindows();
+  BankWindowTable.Clear();
+  ProgramHost host(windows);
+  try {
+    StartUp(host);
+  } catch (const std::exception& e) {
+    Application->ShowException(e);
+    // Ends at once: no message loop and no settings file, but the ports still close their devices.
+    GlobalSettings.reset();
+    BankTypes.reset();
+    EndProgram();
+    return 1;
+  }
+  if (BankTypes && BankTypes->Count() > 0) {
+    if (options.QuitAfterStart) CloseMainWindowSoon();
+    RunApplication();
+  }
+  ShutDown(host);
+  EndProgram();
+  return 0;
+}

@@ -1,0 +1,43 @@
+// The windows the program creates at start-up, hidden and in a fixed order, and the services
+// (message dialog, progress window) that two of them provide to the rest of the program.
+#pragma once
+
+#include <memory>
+
+#include "core/settings/settings_file.h"
+
+class TFMenu;
+class TFInfos;
+class TFHint;
+class TFFirst;
+class TFConf;
+class TFMessage;
+class TForm;
+
+struct ProgramWindows {
+  TFMenu* Menu = nullptr;
+  TForm* About = nullptr;
+  TFInfos* Infos = nullptr;
+  TForm* VirtualKeyboard = nullptr;
+  TFHint* Hint = nullptr;
+  TFFirst* First = nullptr;
+  TFMessage* Message = nullptr;
+  TFConf* Conf = nullptr;
+};
+
+// Creates the 19 windows through the application (the first becomes the main window), each's
+// creation handler run, and makes FConf and FMessage the program's dialog and progress window.
+ProgramWindows CreateProgramWindows();
+// Gives the dialog and progress services back to their stand-ins; call before the windows go.
+void ReleaseWindowServices();
+
+// The settings file's window fields, kept in the windows that show them.
+class ProgramSettingsWindows : public SettingsWindows {
+ public:
+  explicit ProgramSettingsWindows(const ProgramWindows& windows) : windows_(windows) {}
+  WindowSettings Current() const override;
+  void Apply(const WindowSettings& settings) override;
+
+ private:
+  ProgramWindows windows_;
+};

@@ -1,0 +1,105 @@
+// Saving and restoring a snapshot of eight full banks of a large bank type (256 sounds of 2048
+// bytes, names beside the data: about 4.3 MB), against writing the same bytes to a file in one
+// step and reading them back in one read. The counter x_plain is the snapshot's time over the
+// plain time, both measured in the same run on the same folder.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/bankfile/snapshot.h"
+#include "core/banks/bank_window.h"
+#include "core/banks/bank_window_table.h"
+#include "core/banktype/TSLIST.h"
+#include "core/common/confirm.h"
+#include "core/common/progress.h"
+#include "core/sounds/sound_names.h"
+#include "platform/classlib/base/streams.h"
+#include "platform/os/files.h"
+
+namespace {
+
+TSET* AddLargeType() {
+  BankTypes = std::make_unique<TSLIST>();
+  auto type = std::make_unique<TSET>(nullptr);
+  type->Name = "Large";
+  type->SoundSize = 2048;
+  type->SoundsPerBank = 256;
+  TSET* added = type.get();
+  AddBankType(std::move(type), *BankTypes);
+  SetConfirmDialog(std::make_unique<RecordingConfirmDialog>());
+  SetProgressWindow(std::make_unique<RecordingProgressWindow>());
+  return added;
+}
+
+void OpenFullBanks(TSET* type) {
+  for (int i = 0; i < kBankWindowSlots; ++i) {
+    BankWindow* window = BankWindowTable[TakeFreeBankSlot()];
+    window->Show();
+    window->SetBankType(type);
+    window->SetBankName("Large " + std::to_string(i));
+    int k = 0;
+    for (SoundNode* node = window->SoundList.get(); node; node = node->Next.get(), ++k) {
+      node->Empty = 0;
+      for (std::size_t b = 0; b < node->Data.size(); ++b)
+        node->Data[b] = static_cast<std::uint8_t>(b * 7 + k);
+      SetSoundName(*node, "Sound " + std::to_string(k));
+    }
+  }
+}
+
+// Restores the snapshot into a table of its own and closes what it opened.
+void Reload(const std::string& path) {
+  std::array<BankWindow*, kBankWindowSlots> kept{};
+  for (int slot = 1; slot <= kBankWindowSlots; ++slot) kept[slot - 1] = BankWindowTable[slot];
+  BankWindowTable.Clear();
+  LoadSnapshot(path);
+  for (int slot = 1; slot <= kBankWindowSlots; ++slot)
+    if (BankWindowTable[slot]) CloseBankWindow(BankWindowTable[slot]);
+  for (int slot = 1; slot <= kBankWindowSlots; ++slot) BankWindowTable[slot] = kept[slot - 1];
+}
+
+double SecondsOfPlainFile(const std::string& path, const std::string& bytes,
+                          benchmark::IterationCount iterations) {
+  std::string back(bytes.size(), '\0');
+  const auto start = std::chrono::steady_clock::now();
+  for (benchmark::IterationCount i = 0; i < iterations; ++i) {
+    ReplaceFileContents(path, bytes);
+    TFileStream in(path, fmOpenRead);
+    in.ReadBuffer(back.data(), static_cast<std::int64_t>(back.size()));
+    benchmark::DoNotOptimize(back.data());
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SnapshotSaveAndLoad(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("pw-bank-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "eight.snp").string();
+  OpenFullBanks(AddLargeType());
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    SaveSnapshot(path);
+    Reload(path);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const std::string bytes = ReadFileBytes(path).value_or("");
+  state.counters["x_plain"] =
+      seconds / SecondsOfPlainFile((folder / "plain.bin").string(), bytes, state.iterations());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.SetLabel(std::to_string(bytes.size()) + " bytes");
+  for (int slot = 1; slot <= kBankWindowSlots; ++slot)
+    if (BankWindowTable[slot]) CloseBankWindow(BankWindowTable[slot]);
+  BankTypes.reset();
+  std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(SnapshotSaveAndLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace

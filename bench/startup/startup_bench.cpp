@@ -1,0 +1,133 @@
+// Start-up with a bank-type file of 500 bank types, each with 3 edition layouts of 60 controls,
+// against a start-up that finds no bank-type file. The counter x_empty is the first's time over
+// the second's, both measured in the same run on the same kind of folder. Shutdown (the settings
+// file write) is not timed. Without an edition layer the layouts are read but not built.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "core/banks/bank_window_table.h"
+#include "core/banktype/TSLIST.h"
+#include "core/banktype/banktype_file.h"
+#include "core/common/confirm.h"
+#include "core/common/progress.h"
+#include "core/startup/startup.h"
+#include "core/startup/system_midi_ports.h"
+#include "platform/os/files.h"
+#include "tests/core/banktype/banktype_samples.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoMidi : public MidiPorts {
+ public:
+  unsigned OutputDeviceCount() override { return 0; }
+  unsigned InputDeviceCount() override { return 0; }
+  std::unique_ptr<MidiPort> NewOutput() override { return nullptr; }
+  std::unique_ptr<MidiPort> NewInput() override { return nullptr; }
+};
+
+class BenchHost : public StartUpHost {
+ public:
+  SettingsWindows& Windows() override { return windows_; }
+  MidiPorts& Ports() override { return ports_; }
+
+ private:
+  PlainSettingsWindows windows_;
+  NoMidi ports_;
+};
+
+ComponentRecord LayoutOf60Controls(const std::string& caption) {
+  ComponentRecord root = SampleLayout(caption);
+  root.children.clear();
+  for (int i = 0; i < 60; ++i) {
+    ComponentRecord control;
+    control.className = "TMYEDIT";
+    control.name = "Alpha" + std::to_string(i + 1);
+    control.properties.push_back(Property("Left", ValueType::Int16, 5 + 40 * (i % 10)));
+    control.properties.push_back(Property("Top", ValueType::Int16, 5 + 30 * (i / 10)));
+    control.properties.push_back(Property("Lsb", ValueType::Int16, i));
+    control.properties.push_back(Property("Hint", ValueType::String, 0, "Parameter " + std::to_string(i)));
+    root.children.push_back(control);
+  }
+  return root;
+}
+
+fs::path MakeFolder(const std::string& name) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("pw_startup_bench_" + std::to_string(::getpid()) + name);
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+fs::path FolderWith500Types() {
+  const fs::path folder = MakeFolder("_full");
+  TSLIST list;
+  for (int i = 0; i < 500; ++i) {
+    auto type = MakeSampleBankType("Type " + std::to_string(i), i % 7);
+    type->EditionWindows.Items.clear();
+    for (int k = 0; k < 3; ++k) {
+      const std::string caption = "Edit " + std::to_string(i) + "." + std::to_string(k);
+      type->EditionWindows.Items.push_back({LayoutOf60Controls(caption), caption, nullptr});
+    }
+    AddBankType(std::move(type), list);
+  }
+  SaveBankTypes((folder / "PWUSER.INI").string(), list);
+  return folder;
+}
+
+// Seconds per start-up in Folder, ShutDown left out of the time.
+double TimeStartUp(const fs::path& folder, benchmark::State* state, int runs) {
+  SetProgramDirForTests(folder.string());
+  BenchHost host;
+  double total = 0;
+  auto once = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    StartUp(host);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ShutDown(host);
+    BankWindowTable.Clear();
+  };
+  if (state) {
+    for (auto _ : *state) {
+      once();
+      state->SetIterationTime(total);
+      total = 0;
+    }
+  } else {
+    for (int i = 0; i < runs; ++i) once();
+  }
+  return total / runs;
+}
+
+void BM_StartUpWith500BankTypes(benchmark::State& state) {
+  SetConfirmDialog(std::make_unique<RecordingConfirmDialog>());
+  SetProgressWindow(std::make_unique<RecordingProgressWindow>());
+  const fs::path full = FolderWith500Types();
+  const fs::path empty = MakeFolder("_empty");
+  const double emptyTime = TimeStartUp(empty, nullptr, 200);
+  const double fullTime = TimeStartUp(full, nullptr, 3);
+  TimeStartUp(full, &state, 0);
+  state.counters["x_empty"] = fullTime / emptyTime;
+  state.counters["types"] = 500;
+  SetProgramDirForTests(std::nullopt);
+  fs::remove_all(full);
+  fs::remove_all(empty);
+}
+BENCHMARK(BM_StartUpWith500BankTypes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartUpWithoutBankTypes(benchmark::State& state) {
+  SetConfirmDialog(std::make_unique<RecordingConfirmDialog>());
+  const fs::path empty = MakeFolder("_none");
+  TimeStartUp(empty, &state, 0);
+  SetProgramDirForTests(std::nullopt);
+  fs::remove_all(empty);
+}
+BENCHMARK(BM_StartUpWithoutBankTypes)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

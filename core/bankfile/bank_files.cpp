@@ -1,0 +1,55 @@
+#include "core/bankfile/bank_files.h"
+
+#include "core/banks/bank_window.h"
+#include "core/common/confirm.h"
+#include "platform/classlib/base/streams.h"
+#include "platform/os/files.h"
+
+namespace {
+
+FileContentsWriter& WriterSlot() {
+  static FileContentsWriter writer = ReplaceFileContents;
+  return writer;
+}
+
+}  // namespace
+
+FileContentsWriter SetFileContentsWriter(FileContentsWriter writer) {
+  if (!writer) writer = ReplaceFileContents;
+  std::swap(WriterSlot(), writer);
+  return writer;
+}
+
+void SaveFileAtomically(const std::string& fileName, const TMemoryStream& bytes) {
+  const std::string contents(bytes.Bytes().begin(), bytes.Bytes().end());
+  if (!WriterSlot()(fileName, contents))
+    throw EFCreateError("Cannot create file " + fileName +
+                        ": it was not written and keeps its previous contents");
+}
+
+bool SaveBankFile(const std::string& fileName, const std::string& bankName, const TSET& bankType,
+                  const SoundNode* list, const BankWindow* window) {
+  TMemoryStream bytes;
+  if (!WriteBankStream(&bytes, bankName, bankType, list, window)) return false;
+  SaveFileAtomically(fileName, bytes);
+  return true;
+}
+
+std::string DamagedFileMessage(const std::string& fileName, const std::string& detail) {
+  return "File " + fileName + " is damaged: " + detail;
+}
+
+BankReadResult ReadBankFile(const std::string& fileName, const BankReadFlags& flags, BankWindow* window) {
+  BankReadResult result;
+  {
+    TFileStream stream(fileName, fmOpenRead);
+    try {
+      result = ReadBankRecord(stream, flags, window);
+    } catch (const EBankRecordError& error) {
+      ShowConfirm("Error", DamagedFileMessage(fileName, error.what()), false, "Ok");
+      result = BankReadResult{};
+    }
+  }
+  if (window) window->SetFileName(result.List ? fileName : std::string());
+  return result;
+}

@@ -1,0 +1,88 @@
+#include "core/banks/bank_window.h"
+
+#include "core/banks/bank_window_table.h"
+#include "core/banktype/TSET.h"
+#include "core/banktype/TSLIST.h"
+#include "core/common/confirm.h"
+#include "core/sounds/sound_list.h"
+
+namespace {
+
+// Windows-1252 lower case: ASCII and the accented capitals.
+char LowerCase1252(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
+  if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
+  if (b == 0x8A || b == 0x8C || b == 0x8E) return static_cast<char>(b + 16);
+  if (b == 0x9F) return static_cast<char>(0xFF);
+  return c;
+}
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) c = LowerCase1252(c);
+  return text;
+}
+
+}  // namespace
+
+void BankWindow::SetBankName(const std::string& name) {
+  bankName_ = name;
+  UpdateCaption();
+}
+
+void BankWindow::SetPosition(std::int16_t left, std::int16_t top) {
+  left_ = left;
+  top_ = top;
+}
+
+void BankWindow::SetFileName(const std::string& name) {
+  if (name == BankFileName) return;
+  BankFileName = name;
+  UpdateCaption();
+}
+
+void BankWindow::UpdateCaption() {
+  caption_ = BankName() + " - " + LowerCase(BankFileName);
+}
+
+void BankWindow::SynthNameDropDown() {
+  bankTypeChoices_.clear();
+  if (!BankTypes) return;
+  for (int i = 0; i < BankTypes->Count(); ++i) bankTypeChoices_.push_back(BankTypes->Strings(i));
+}
+
+void BankWindow::SetBankType(TSET* bankType) {
+  if (bankType == BankType) return;
+  if (SoundList && DeleteConfirm()) FreeSoundList(SoundList);
+  if (SoundList) return;
+  BankType = bankType;
+  if (!bankType) return;
+  SoundList = NewSoundList(*bankType);
+  Modified = 0;
+  if (BankName().empty()) SetBankName(NewBankName());
+}
+
+void BankWindow::Sounds1Click() {
+  SetNamesVisible(false);
+  Reset();
+}
+
+bool BankWindow::DeleteConfirm() {
+  if (!Modified) return true;
+  return ShowConfirm("Warning", "Bank '" + BankName() + "' not saved ...", true, "Return");
+}
+
+bool BankWindow::FormClose() {
+  SetBankType(nullptr);
+  if (BankType) return false;
+  SetFileName("");
+  SetBankName("");
+  SetNamesVisible(true);
+  Modified = 0;
+  Reset();
+  return true;
+}
+
+void BankWindow::ReplaceSoundList(std::unique_ptr<SoundNode> list) {
+  SoundList = std::move(list);
+}

@@ -1,0 +1,97 @@
+#include "core/banks/bank_window_table.h"
+
+#include <algorithm>
+
+#include "core/banks/bank_window.h"
+#include "core/banktype/TSET.h"
+#include "platform/classlib/base/exceptions.h"
+
+BankWindowSlots BankWindowTable;
+
+namespace {
+
+std::unique_ptr<BankWindowFactory>& FactorySlot() {
+  static std::unique_ptr<BankWindowFactory> factory = std::make_unique<PlainBankWindowFactory>();
+  return factory;
+}
+
+std::size_t SlotIndex(int slot) {
+  if (slot < 1 || slot > kBankWindowSlots)
+    throw ERangeError("Bank window slot " + std::to_string(slot) + " is outside 1.." +
+                      std::to_string(kBankWindowSlots));
+  return static_cast<std::size_t>(slot - 1);
+}
+
+bool Listed(const BankWindow& window, bool onlyLibraries, const TSET* bankType) {
+  if (!window.Visible() || window.BankName().empty()) return false;
+  if (onlyLibraries && !(window.BankType && window.BankType->IsLibrary)) return false;
+  return !bankType || window.BankType == bankType;
+}
+
+bool NameInUse(const std::string& name) {
+  for (int slot = 1; slot <= kBankWindowSlots; ++slot) {
+    const BankWindow* window = BankWindowTable[slot];
+    if (window && window->BankName() == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+BankWindow*& BankWindowSlots::operator[](int slot) {
+  return slots_[SlotIndex(slot)];
+}
+BankWindow* BankWindowSlots::operator[](int slot) const {
+  return slots_[SlotIndex(slot)];
+}
+
+BankWindow* PlainBankWindowFactory::CreateBankWindow() {
+  windows_.push_back(std::make_unique<BankWindow>());
+  return windows_.back().get();
+}
+
+void PlainBankWindowFactory::ReleaseBankWindow(BankWindow* window) {
+  std::erase_if(windows_, [&](const std::unique_ptr<BankWindow>& owned) { return owned.get() == window; });
+}
+
+std::unique_ptr<BankWindowFactory> SetBankWindowFactory(std::unique_ptr<BankWindowFactory> factory) {
+  std::swap(FactorySlot(), factory);
+  return factory;
+}
+
+BankWindowFactory& CurrentBankWindowFactory() {
+  if (!FactorySlot()) FactorySlot() = std::make_unique<PlainBankWindowFactory>();
+  return *FactorySlot();
+}
+
+std::uint8_t TakeFreeBankSlot() {
+  for (int slot = 1; slot <= kBankWindowSlots; ++slot) {
+    if (BankWindowTable[slot]) continue;
+    BankWindowTable[slot] = CurrentBankWindowFactory().CreateBankWindow();
+    return static_cast<std::uint8_t>(slot);
+  }
+  return 0;
+}
+
+bool CloseBankWindow(BankWindow* window) {
+  if (!window || !window->FormClose()) return false;
+  for (int slot = 1; slot <= kBankWindowSlots; ++slot)
+    if (BankWindowTable[slot] == window) BankWindowTable[slot] = nullptr;
+  CurrentBankWindowFactory().ReleaseBankWindow(window);
+  return true;
+}
+
+void ListOpenBanks(std::vector<OpenBank>& strings, bool onlyLibraries, const TSET* bankType) {
+  strings.clear();
+  for (int slot = 1; slot <= kBankWindowSlots; ++slot) {
+    BankWindow* window = BankWindowTable[slot];
+    if (window && Listed(*window, onlyLibraries, bankType)) strings.push_back({window->BankName(), window});
+  }
+}
+
+std::string NewBankName() {
+  for (int n = 0;; ++n) {
+    std::string name = "Bank" + std::to_string(n);
+    if (!NameInUse(name)) return name;
+  }
+}

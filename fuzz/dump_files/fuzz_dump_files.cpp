@@ -1,0 +1,17 @@
+// Any bytes as every kind of file the dump tool prints: it prints what it can and names where the
+// file is damaged, without raising and without reading outside the data.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <vector>
+
+#include "tools/pwdump/file_kinds.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::uint8_t> bytes(data, data + size);
+  for (const FileKind& kind : FileKinds()) {
+    std::ostringstream out;
+    DumpBytes(kind, bytes, out);
+  }
+  return 0;
+}

@@ -1,0 +1,94 @@
+// The windows made at start-up: order, class and form names, captions, all hidden, the main
+// window first; and the window fields of the settings file kept in them.
+#include "app/windows/program_windows.h"
+
+#include <gtest/gtest.h>
+
+#include "app/windows/TFMenu.h"
+#include "app/windows/placeholder_windows.h"
+#include "core/settings/bank_cascade.h"
+#include "platform/classlib/base/application.h"
+#include "platform/classlib/controls/TButton.h"
+#include "platform/classlib/forms/application_forms.h"
+#include "widget_test_support.h"
+
+namespace {
+
+class ProgramWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Application->Title = "Patchwright 1.3.0"; }
+  void TearDown() override { ReleaseWindowServices(); }
+};
+
+TEST_F(ProgramWindowsTest, NineteenHiddenWindowsInTheirOrder) {
+  const ProgramWindows windows = CreateProgramWindows();
+  struct Expected {
+    const char* className;
+    const char* formName;
+    const char* caption;
+  };
+  const Expected expected[] = {
+      {"TFMenu", "FMenu", "Patchwright 1.3.0"},
+      {"TFAbout", "FAbout", "About Patchwright"},
+      {"TFDataname", "FDataname", "New name"},
+      {"TFImport", "FImport", "Import"},
+      {"TFInfos", "FInfos", "Global parameters"},
+      {"TFMcopy", "FMcopy", "Multi Copy"},
+      {"TFFormat", "FFormat", "Format"},
+      {"TFError", "FError", "Error"},
+      {"TFRec", "FRec", "MIDI IN receive"},
+      {"TFQuad", "FQuad", "Quadratic mixture"},
+      {"TFvKeyb", "FvKeyb", "Virtual keyboard"},
+      {"TFHint", "FHint", "Edit controls"},
+      {"TFLog", "FLog", "MIDI Trace"},
+      {"TFFirst", "FFirst", "To do first"},
+      {"TFIcon", "FIcon", "Choose built-in icon"},
+      {"TFTip", "FTip", "Patchwright - Tip Of The Day"},
+      {"TFMessage", "FMessage", "Patchwright 1.3.0"},
+      {"TFDir", "FDir", "Directory selection"},
+      {"TFConf", "FConf", "Warning"},
+  };
+  std::vector<TForm*> forms;
+  for (int i = 0; i < Application->ComponentCount(); ++i)
+    if (auto* form = dynamic_cast<TForm*>(Application->Components(i))) forms.push_back(form);
+  ASSERT_EQ(forms.size(), std::size(expected));
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    SCOPED_TRACE(expected[i].className);
+    EXPECT_EQ(forms[i]->ClassName(), expected[i].className);
+    EXPECT_EQ(forms[i]->Name(), expected[i].formName);
+    EXPECT_EQ(forms[i]->Caption(), expected[i].caption);
+    EXPECT_FALSE(forms[i]->Visible());
+  }
+  EXPECT_EQ(MainForm(), windows.Menu);
+}
+
+TEST_F(ProgramWindowsTest, SettingsFieldsLiveInTheirWindows) {
+  const ProgramWindows windows = CreateProgramWindows();
+  ProgramSettingsWindows settings(windows);
+  EXPECT_EQ(settings.Current().MenuLeft, windows.Menu->Left());
+  EXPECT_EQ(settings.Current().KeyboardTop, windows.VirtualKeyboard->Top());
+  const WindowSettings stored{-20, 40, true, 300, 500, "ignored", 1, 1};
+  settings.Apply(stored);
+  EXPECT_EQ(windows.Menu->Left(), -20);
+  EXPECT_EQ(windows.Menu->Top(), 40);
+  EXPECT_TRUE(windows.Infos->Francais);
+  EXPECT_EQ(windows.VirtualKeyboard->Left(), 300);
+  EXPECT_EQ(windows.VirtualKeyboard->Top(), 500);
+  EXPECT_EQ(windows.Hint->HideBankHelp, 1);
+  EXPECT_EQ(windows.Hint->HideEditionHelp, 1);
+  LastBankTypeName = "Prophet";
+  WindowSettings expected = stored;
+  expected.LastBankType = "Prophet";
+  EXPECT_EQ(settings.Current(), expected);
+  LastBankTypeName.clear();
+}
+
+TEST_F(ProgramWindowsTest, ExitClosesTheMainWindowAndEndsTheLoop) {
+  const ProgramWindows windows = CreateProgramWindows();
+  windows.Menu->Show();
+  windows.Menu->Exit->Click();
+  EXPECT_FALSE(windows.Menu->Visible());
+  EXPECT_TRUE(ApplicationTerminated());
+}
+
+}  // namespace

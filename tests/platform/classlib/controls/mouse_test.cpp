@@ -1,0 +1,144 @@
+// Mouse events of every control: the shift set with the buttons still held, click and
+// double-click order, popup menus on a right release.
+#include <gtest/gtest.h>
+
+#include "platform/classlib/controls/TPanel.h"
+#include "platform/classlib/forms/application_forms.h"
+#include "platform/classlib/menus/TPopupMenu.h"
+#include "widget_test_support.h"
+
+namespace {
+
+struct PanelForm {
+  TForm* form = CreateForm<TForm>();
+  TPanel* panel = CreateComponent<TPanel>(*form);
+  std::vector<std::string> log;
+  PanelForm() {
+    panel->SetParent(form);
+    panel->SetBounds(10, 10, 90, 20);
+    On(panel->OnMouseDown, [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+      log.push_back("down " + std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(x) + "," +
+                    std::to_string(y));
+    });
+    On(panel->OnMouseUp, [this](TObject*, TMouseButton b, TShiftState s, int, int) {
+      log.push_back("up " + std::to_string(b) + " " + std::to_string(s));
+    });
+    On(panel->OnClick, [this](TObject*) { log.push_back("click"); });
+    On(panel->OnDblClick, [this](TObject*) { log.push_back("dblclick"); });
+    ShowAt(*form, 50, 50);
+  }
+};
+
+std::string S(TShiftState s) {
+  return std::to_string(s);
+}
+
+TEST(MouseTest, ShiftSetHoldsTheButtonsStillDown) {
+  struct Case {
+    const char* what;
+    Qt::MouseButton button;
+    Qt::MouseButtons heldAfterPress;
+    Qt::MouseButtons heldAfterRelease;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"left alone",
+       Qt::LeftButton,
+       Qt::LeftButton,
+       Qt::NoButton,
+       Qt::NoModifier,
+       {"down 0 " + S(ssLeft) + " 4,5", "click", "up 0 0"}},
+      {"shift and left",
+       Qt::LeftButton,
+       Qt::LeftButton,
+       Qt::NoButton,
+       Qt::ShiftModifier,
+       {"down 0 " + S(ssShift | ssLeft) + " 4,5", "click", "up 0 " + S(ssShift)}},
+      {"right with ctrl and alt",
+       Qt::RightButton,
+       Qt::RightButton,
+       Qt::NoButton,
+       Qt::ControlModifier | Qt::AltModifier,
+       {"down 1 " + S(ssCtrl | ssAlt | ssRight) + " 4,5", "up 1 " + S(ssCtrl | ssAlt)}},
+      {"right released while left held",
+       Qt::RightButton,
+       Qt::LeftButton | Qt::RightButton,
+       Qt::LeftButton,
+       Qt::NoModifier,
+       {"down 1 " + S(ssLeft | ssRight) + " 4,5", "up 1 " + S(ssLeft)}},
+      {"middle",
+       Qt::MiddleButton,
+       Qt::MiddleButton,
+       Qt::NoButton,
+       Qt::NoModifier,
+       {"down 2 " + S(ssMiddle) + " 4,5", "up 2 0"}},
+  };
+  for (const Case& c : cases) {
+    PanelForm f;
+    SendMouse(*f.panel, QEvent::MouseButtonPress, {4, 5}, c.button, c.heldAfterPress, c.modifiers);
+    SendMouse(*f.panel, QEvent::MouseButtonRelease, {4, 5}, c.button, c.heldAfterRelease, c.modifiers);
+    EXPECT_EQ(f.log, c.expected) << c.what;
+    DestroyApplicationForms();
+  }
+}
+
+TEST(MouseTest, DoubleClickAsTheLibraryRaisesIt) {
+  PanelForm f;
+  SendMouse(*f.panel, QEvent::MouseButtonPress, {4, 5}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(*f.panel, QEvent::MouseButtonRelease, {4, 5}, Qt::LeftButton, Qt::NoButton);
+  SendMouse(*f.panel, QEvent::MouseButtonDblClick, {4, 5}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(*f.panel, QEvent::MouseButtonRelease, {4, 5}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"down 0 " + S(ssLeft) + " 4,5", "click", "up 0 0", "dblclick",
+                                             "down 0 " + S(ssLeft | ssDouble) + " 4,5", "up 0 0"}));
+}
+
+TEST(MouseTest, AReleaseOutsideIsNoClick) {
+  PanelForm f;
+  SendMouse(*f.panel, QEvent::MouseButtonPress, {4, 5}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(*f.panel, QEvent::MouseButtonRelease, {200, 5}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"down 0 " + S(ssLeft) + " 4,5", "up 0 0"}));
+}
+
+TEST(MouseTest, ADisabledControlRaisesNothing) {
+  PanelForm f;
+  f.panel->SetEnabled(false);
+  Click(*f.panel);
+  EXPECT_TRUE(f.log.empty());
+}
+
+TEST(MouseTest, RightReleaseShowsThePopupMenu) {
+  PanelForm f;
+  auto* popup = CreateComponent<TPopupMenu>(*f.form);
+  auto* item = CreateComponent<TMenuItem>(*f.form);
+  item->SetCaption("&Rename");
+  popup->Items().Add(item);
+  int popups = 0;
+  On(popup->OnPopup, [&](TObject*) { ++popups; });
+  f.panel->SetPopupMenu(popup);
+  SendMouse(*f.panel, QEvent::MouseButtonPress, {4, 5}, Qt::RightButton, Qt::RightButton);
+  SendMouse(*f.panel, QEvent::MouseButtonRelease, {4, 5}, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(popups, 1);
+  ASSERT_NE(popup->Shown(), nullptr);
+  EXPECT_EQ(popup->PopupComponent(), f.panel);
+  popup->Shown()->hide();
+  f.form->RemoveComponent(popup);
+  EXPECT_EQ(f.panel->PopupMenu(), nullptr) << "a destroyed menu reads as none";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HintTest, ShowHintComesFromTheParentUntilSetAndCRBreaksLines) {
+  PanelForm f;
+  f.panel->SetHint("- Right-Click for menu\r- Drag-Drop Source to target for copy");
+  EXPECT_TRUE(f.panel->Widget()->toolTip().isEmpty());
+  f.form->SetShowHint(true);
+  EXPECT_EQ(f.panel->Widget()->toolTip(), "- Right-Click for menu\n- Drag-Drop Source to target for copy");
+  f.panel->SetShowHint(false);
+  EXPECT_FALSE(f.panel->ParentShowHint());
+  EXPECT_TRUE(f.panel->Widget()->toolTip().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The bank-type file (PWUSER.INI, PWPACK.INI): every record field by field, then what the
+// program's own reader makes of the file.
+#include "core/banktype/TSLIST.h"
+#include "core/banktype/banktype_file.h"
+#include "core/banktype/banktype_version.h"
+#include "core/common/stream_values.h"
+#include "platform/classlib/base/streams.h"
+#include "platform/classlib/streaming/component_reader.h"
+#include "platform/classlib/streaming/component_text_writer.h"
+#include "tools/pwdump/file_kinds.h"
+#include "tools/pwdump/stream_fields.h"
+
+namespace {
+
+struct RecordField {
+  const char* name;
+  FieldKind kind;
+};
+
+using K = FieldKind;
+
+// Record fields 1 to 56 in file order.
+constexpr RecordField kFixedFields[] = {
+    {"Name", K::Text},
+    {"ReservedText1", K::Text},
+    {"SoundsPerBank", K::U16},
+    {"SoundSize", K::U32},
+    {"NameOffset", K::U16},
+    {"NameLength", K::U8},
+    {"NameEncoding", K::U8},
+    {"PanelFontColor", K::I32},
+    {"PanelFontName", K::FixedText32},
+    {"PanelFontStyle", K::U8},
+    {"PanelFontHeight", K::I16},
+    {"(reserved)", K::U8},
+    {"ChecksumHasNumber", K::U8},
+    {"PanelColor", K::I32},
+    {"PanelRows", K::U8},
+    {"PanelColumns", K::U8},
+    {"DataFormat", K::U8},
+    {"PanelNumbering", K::U8},
+    {"AddressReversed", K::U8},
+    {"FirstNumberSingle", K::U8},
+    {"FileExtension", K::Text},
+    {"BankRequestTemplate", K::Text},
+    {"PreambleTemplate", K::Text},
+    {"SoundTemplate", K::Text},
+    {"BankTrailerTemplate", K::Text},
+    {"ReplyTemplate", K::Text},
+    {"MidiChannel", K::U8},
+    {"AddressWidth", K::U8},
+    {"GroupCount[1]", K::U8},
+    {"GroupCount[2]", K::U8},
+    {"GroupCount[3]", K::U8},
+    {"GroupCount[4]", K::U8},
+    {"StartAddress", K::I32},
+    {"AddressStep", K::I32},
+    {"GroupSize[1]", K::I32},
+    {"GroupStep[1]", K::I32},
+    {"GroupSize[2]", K::I32},
+    {"GroupStep[2]", K::I32},
+    {"GroupSize[3]", K::I32},
+    {"GroupStep[3]", K::I32},
+    {"GroupSize[4]", K::I32},
+    {"GroupStep[4]", K::I32},
+    {"DumpMode", K::U8},
+    {"IsLibrary", K::U8},
+    {"IconText", K::Text},
+    {"AutoSendSound", K::U8},
+    {"SingleSoundTemplate", K::Text},
+    {"BeforeSingleTemplate", K::Text},
+    {"AfterSingleTemplate", K::Text},
+    {"SingleStartAddress", K::I32},
+    {"ChecksumType", K::U8},
+    {"NameRawChars", K::U8},
+    {"CharCodes", K::U8},  // six bytes, printed by DumpCharCodes
+    {"ChecksumStartBank", K::I16},
+    {"ChecksumStartSingle", K::I16},
+    {"ChecksumHasAddress", K::U8},
+    {"MessageDelay", K::I16},
+    {"PerSoundChecksum", K::U8},
+    {"MessageOptions", K::U8},
+    {"DefaultFolder", K::Text},
+    {"ReservedText2", K::Text},
+    {"ReceiveComment", K::Text},
+    {"ReservedText3", K::Text},
+    {"FirstNumber", K::U8},
+    {"BeforeSoundTemplate", K::Text},
+    {"AfterSoundTemplate", K::Text},
+};
+
+void DumpCharCodes(TStream& s, DumpOutput& out) {
+  const std::int64_t offset = s.Position();
+  std::string codes;
+  for (int i = 0; i < 6; ++i) codes += (i ? " " : "") + std::to_string(ReadU8(s));
+  out.Field(offset, "CharCodes", codes + "  (' ' 'A' 'a' '0' '1' '-')");
+}
+
+void DumpDeviceFields(TStream& s, DumpOutput& out, const BankTypeFileLayout& layout) {
+  if (!layout.DeviceFields) return;
+  DumpField(s, out, "OutputDevice", K::I16);
+  DumpField(s, out, "NameCase", K::U8);
+  DumpField(s, out, "NumberReversed", K::U8);
+  DumpField(s, out, "NumberWidth", K::U8);
+  DumpField(s, out, "InputDevice", K::I16);
+  if (layout.ReservedTail) DumpRawBytes(s, out, "(reserved)", 10);
+}
+
+int DumpCount(TStream& s, DumpOutput& out, const char* name) {
+  const std::int64_t offset = s.Position();
+  const int count = ReadU16(s);
+  out.Open(offset, std::string(name) + ": " + std::to_string(count));
+  return count;
+}
+
+void DumpParams(TStream& s, DumpOutput& out) {
+  const int count = DumpCount(s, out, "parameters");
+  for (int k = 0; k < count; ++k) {
+    out.Open(s.Position(), "parameter " + std::to_string(k));
+    DumpField(s, out, "name", K::Text);
+    DumpField(s, out, "min", K::I16);
+    DumpField(s, out, "max", K::I16);
+    DumpField(s, out, "offset", K::I16);
+    DumpField(s, out, "bits", K::U8);
+    out.Close();
+  }
+  out.Close();
+}
+
+void DumpVirtuals(TStream& s, DumpOutput& out, const BankTypeFileLayout& layout) {
+  const int count = DumpCount(s, out, "virtual parameters");
+  for (int k = 0; k < count; ++k) {
+    out.Open(s.Position(), "virtual parameter " + std::to_string(k));
+    const std::int64_t nameOffset = s.Position();
+    const int length = ReadU16(s);
+    std::string name(static_cast<size_t>(length), '\0');
+    ReadExact(s, name.data(), length);
+    out.Field(nameOffset, "name", DumpOutput::Quoted(name));
+    for (int n = 1; n <= (layout.VirtualField3 ? 3 : 2); ++n) {
+      const std::string field = "field " + std::to_string(n) + " ";
+      DumpField(s, out, field + "Offset", K::I32);
+      DumpField(s, out, field + "Bits", K::U8);
+      DumpField(s, out, field + "Shift", K::U8);
+    }
+    DumpField(s, out, "DisplayOffset", K::I32);
+    DumpField(s, out, "Min", K::I32);
+    DumpField(s, out, "Max", K::I32);
+    out.Close();
+  }
+  out.Close();
+}
+
+void DumpLayouts(TStream& s, DumpOutput& out) {
+  const int count = DumpCount(s, out, "edition windows");
+  for (int k = 0; k < count; ++k) {
+    const std::int64_t start = s.Position();
+    const ComponentRecord root = ReadComponentStream(s);
+    out.Open(start,
+             "layout " + std::to_string(k + 1) + " (" + std::to_string(s.Position() - start) + " bytes)");
+    const std::string text = ComponentToText(root);
+    size_t from = 0;
+    while (from < text.size()) {
+      size_t end = text.find('\n', from);
+      if (end == std::string::npos) end = text.size();
+      out.Note(std::string_view(text).substr(from, end - from));
+      from = end + 1;
+    }
+    out.Close();
+  }
+  out.Close();
+}
+
+void DumpImportFormats(TStream& s, DumpOutput& out, const BankTypeFileLayout& layout) {
+  const int count = DumpCount(s, out, "import formats");
+  for (int k = 0; k < count; ++k) {
+    out.Open(s.Position(), "import format " + std::to_string(k + 1));
+    DumpField(s, out, "Name", K::Text);
+    for (const char* name : {"ReservedFlag", "StripSysEx"}) DumpField(s, out, name, K::U8);
+    for (const char* name : {"HeaderSize", "TrailerSkip", "Gap"}) DumpField(s, out, name, K::I32);
+    for (const char* name : {"Decode", "LengthAfterF0", "SignFlip", "EvenBytes", "OddBytes"})
+      DumpField(s, out, name, K::U8);
+    DumpField(s, out, "Extension", K::Text);
+    DumpField(s, out, "RequiredSize", K::I32);
+    DumpField(s, out, "Folder", K::Text);
+    if (layout.ImportFormatTail) {
+      DumpField(s, out, "Raw", K::U8);
+      DumpField(s, out, "CollapseF0", K::U8);
+      DumpField(s, out, "Reserved", K::I16);
+    }
+    out.Close();
+  }
+  out.Close();
+}
+
+void DumpRecord(TStream& s, DumpOutput& out, const BankTypeFileLayout& layout, int index) {
+  out.Open(s.Position(), "bank type " + std::to_string(index + 1));
+  for (const RecordField& field : kFixedFields) {
+    if (std::string_view(field.name) == "CharCodes")
+      DumpCharCodes(s, out);
+    else
+      DumpField(s, out, field.name, field.kind);
+  }
+  DumpDeviceFields(s, out, layout);
+  DumpParams(s, out);
+  DumpVirtuals(s, out, layout);
+  DumpLayouts(s, out);
+  DumpImportFormats(s, out, layout);
+  out.Close();
+}
+
+// What the program itself would load from the file.
+void DumpReaderVerdict(TStream& s, DumpOutput& out) {
+  s.SetPosition(0);
+  TSLIST list;
+  const BankTypeLoadReport report = ReadBankTypeStream(s, "file", list);
+  out.Note("the program's reader loads " + std::to_string(report.Added) + " bank types:");
+  for (int i = 0; i < list.Count(); ++i) out.Note("  " + DumpOutput::Quoted(list.Strings(i)));
+  for (const std::string& message : report.Messages) out.Note("reader: " + message);
+}
+
+void DumpBankTypeFile(TStream& s, DumpOutput& out) {
+  const std::string version = DumpField(s, out, "version", K::Text);
+  const BankTypeFileLayout layout = LayoutOfVersion(version);
+  try {
+    const std::int64_t countOffset = s.Position();
+    const int count = ReadU16(s);
+    out.Field(countOffset, "count", std::to_string(count));
+    for (int k = 0; k < count; ++k) DumpRecord(s, out, layout, k);
+  } catch (const std::exception&) {
+    // The reader's view of a damaged file says which types the program would still load.
+    DumpReaderVerdict(s, out);
+    throw;
+  }
+  const std::int64_t end = s.Position();
+  if (s.Size() > end) out.Note(std::to_string(s.Size() - end) + " bytes follow the last record");
+  out.Field(end, "end", std::to_string(end) + " bytes read");
+  DumpReaderVerdict(s, out);
+}
+
+const FileKindRegistration kBankTypes{{
+    "banktypes",
+    "bank-type file (PWUSER.INI, PWPACK.INI); the default",
+    [](std::string_view name) { return name == "PWUSER.INI" || name == "PWPACK.INI"; },
+    DumpBankTypeFile,
+}};
+
+}  // namespace

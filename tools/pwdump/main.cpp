@@ -1,0 +1,49 @@
+// pwdump: prints one of the program's files as text, field by field, with byte offsets.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/pwdump/file_kinds.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: pwdump [--kind KIND] FILE\nkinds (chosen from the file name when not given):\n");
+  for (const FileKind& kind : FileKinds())
+    std::fprintf(stderr, "  %-10s %s\n", kind.Name.c_str(), kind.Description.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string kindName;
+  std::string fileName;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--kind" && i + 1 < argc)
+      kindName = argv[++i];
+    else if (!arg.empty() && arg[0] == '-')
+      return Usage();
+    else if (fileName.empty())
+      fileName = arg;
+    else
+      return Usage();
+  }
+  if (fileName.empty()) return Usage();
+  const FileKind* kind = kindName.empty() ? KindOfFileName(fileName) : FindFileKind(kindName);
+  if (!kind) return Usage();
+  std::ifstream file(fileName, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "pwdump: cannot open %s\n", fileName.c_str());
+    return 1;
+  }
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                        std::istreambuf_iterator<char>());
+  std::cout << "# " << fileName << ": " << kind->Name << ", " << bytes.size() << " bytes\n";
+  return DumpBytes(*kind, bytes, std::cout) ? 0 : 1;
+}
