@@ -5,10 +5,9 @@
 #include "platform/classlib/graphics/resources.h"
 
 TSpinButton::TSpinButton(TComponent* owner) : TWinControl(owner, new QWidget) {
-  // Opaque: the button face shows wherever the arrows leave a gap. Focus comes from code and
-  // Tab only; a click on an arrow moves it as the arrows decide.
+  // Opaque: the button face shows wherever the arrows leave a gap. A click on an arrow moves the
+  // focus as the arrows decide.
   Widget()->setAutoFillBackground(true);
-  Widget()->setFocusPolicy(Qt::NoFocus);
   upArrow_ = MakeArrowButton();
   downArrow_ = MakeArrowButton();
   SetUpGlyph(nullptr);
@@ -20,8 +19,6 @@ TSpinButton::TSpinButton(TComponent* owner) : TWinControl(owner, new QWidget) {
 TTimerSpeedButton* TSpinButton::MakeArrowButton() {
   auto* arrow = CreateComponent<TTimerSpeedButton>(*this);
   arrow->SetParent(this);
-  // A press on an arrow is the arrow's alone; it never reaches the spin button's own handlers.
-  arrow->Widget()->setAttribute(Qt::WA_NoMousePropagation);
   arrow->SetVisible(true);
   arrow->SetEnabled(true);
   arrow->SetArrowFlags(TTimerSpeedButton::AutoRepeat);

@@ -12,19 +12,12 @@ namespace {
 constexpr int kSystemFontHeight = 16;
 constexpr int kBorderHeight = 1;
 
-bool IsPasteKey(std::uint16_t key, TShiftState shift) {
-  return (key == 'V' && shift == ssCtrl) || (key == VK_INSERT && shift == ssShift);
-}
-
-bool IsCutKey(std::uint16_t key, TShiftState shift) {
-  return (key == 'X' && shift == ssCtrl) || (key == VK_DELETE && shift == ssShift);
-}
-
 }  // namespace
 
 TSpinEdit::TSpinEdit(TComponent* owner) : TEdit(owner) {
-  // A click gives the focus through HandleMousePress, which knows it came from the mouse; a
-  // press on an arrow leaves the focus to the spin button's FocusControl.
+  // The spin button sits inside the edit, so a press on an arrow would hand Qt's click focus up
+  // to the edit. A click on the edit itself gives the focus in HandleMousePress instead, and a
+  // press on an arrow leaves it to the spin button's FocusControl.
   Widget()->setFocusPolicy(Qt::TabFocus);
   spinButton_ = CreateComponent<TSpinButton>(*this);
   spinButton_->SetBounds(0, 0, 15, 17);
@@ -117,12 +110,7 @@ bool TSpinEdit::HandleKeyDown(std::uint16_t& key, TShiftState shift) {
     StepUp();
   else if (key == VK_DOWN)
     StepDown();
-  if (TEdit::HandleKeyDown(key, shift)) return true;
-  if ((IsPasteKey(key, shift) || IsCutKey(key, shift)) && !CanEditText()) {
-    key = 0;
-    return true;
-  }
-  return false;
+  return TEdit::HandleKeyDown(key, shift);
 }
 
 bool TSpinEdit::HandleKeyPress(char& key) {
@@ -134,17 +122,8 @@ bool TSpinEdit::HandleKeyPress(char& key) {
 }
 
 bool TSpinEdit::HandleMousePress(TMouseButton button, TShiftState shift, TPoint local, TPoint global) {
-  if (button == mbLeft && !Focused() && CanFocus()) {
-    focusFromClick_ = true;
-    SetFocus();
-    focusFromClick_ = false;
-  }
+  if (button == mbLeft && !Focused() && CanFocus()) FocusByClick();
   return TEdit::HandleMousePress(button, shift, local, global);
-}
-
-void TSpinEdit::DoEnter() {
-  if (AutoSelect() && !focusFromClick_) SelectAll();
-  TWinControl::DoEnter();  // not TEdit's, which selects on every entry
 }
 
 void TSpinEdit::DoExit() {

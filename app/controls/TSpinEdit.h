@@ -33,8 +33,8 @@ class TSpinEdit : public TEdit {
   virtual void StepDown();
 
   // The clipboard commands run only while the text may be edited.
-  void CutToClipboard();
-  void PasteFromClipboard();
+  void CutToClipboard() override;
+  void PasteFromClipboard() override;
 
   // The smallest height that shows the edit's font.
   int HeightForFont() const;
@@ -48,7 +48,6 @@ class TSpinEdit : public TEdit {
   bool WantsReturns() const override { return true; }
 
  protected:
-  void DoEnter() override;
   void DoExit() override;
 
  private:
@@ -63,5 +62,4 @@ class TSpinEdit : public TEdit {
   std::int32_t increment_ = 1;
   TSpinButton* spinButton_ = nullptr;
   bool editorEnabled_ = true;
-  bool focusFromClick_ = false;
 };

@@ -5,8 +5,6 @@
 #include "app/controls/stereo_geometry.h"
 
 TStereoButton::TStereoButton(TComponent* owner) : TGraphicControl(owner) {
-  // A press on the button is the button's alone; it never reaches the parent's handlers.
-  Widget()->setAttribute(Qt::WA_NoMousePropagation);
   SetBounds(Left(), Top(), 65, 35);
 }
 

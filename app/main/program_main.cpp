@@ -13,6 +13,7 @@
 #include "core/settings/settings_record.h"
 #include "core/startup/startup.h"
 #include "core/startup/system_midi_ports.h"
+#include "midi/ports/system_ports.h"
 #include "platform/classlib/base/application.h"
 #include "platform/classlib/base/runtime.h"
 #include "platform/classlib/forms/application_forms.h"
@@ -52,6 +53,7 @@ int ProgramMain(int argc, char** argv, const ProgramOptions& options) {
   Application->Title = std::string(kProgramVersionText);
   const ProgramWindows windows = CreateProgramWindows();
   BankWindowTable.Clear();
+  InstallMidiPortComponents();
   ProgramHost host(windows);
   try {
     StartUp(host);
@@ -63,10 +65,12 @@ int ProgramMain(int argc, char** argv, const ProgramOptions& options) {
     EndProgram();
     return 1;
   }
+  LoadAuditionSequence(*GlobalSettings);
   if (BankTypes && BankTypes->Count() > 0) {
     if (options.QuitAfterStart) CloseMainWindowSoon();
     RunApplication();
   }
+  StoreAuditionSequence(*GlobalSettings);
   ShutDown(host);
   EndProgram();
   return 0;

@@ -22,8 +22,8 @@ char ToDevice(std::uint8_t c, const std::array<std::uint8_t, 6>& codes) {
   return Byte(c);
 }
 
-// True when B lies in the run of Length codes from First; the end is taken modulo 256, so a run
-// that would pass 255 holds nothing beyond it.
+// True when B lies in the run of Length codes from First. The end is taken modulo 256, so a run
+// that would pass 255 ends below its start and holds no code at all.
 bool InRun(std::uint8_t b, std::uint8_t first, int length) {
   return first <= b && b <= ((first + length - 1) & 0xFF);
 }

@@ -29,6 +29,8 @@ TControl::TControl(TComponent* owner, QWidget* widget, bool windowed)
   filter_ = new ControlEventFilter(*this, widget);
   widget->installEventFilter(filter_);
   widget->setContextMenuPolicy(Qt::PreventContextMenu);
+  // A press on an enabled control is that control's alone; a disabled one passes it to its parent.
+  widget->setAttribute(Qt::WA_NoMousePropagation);
   widget->setAutoFillBackground(false);
   widget->hide();
   font_.OnChange = [this] {
@@ -123,7 +125,10 @@ bool TControl::Showing() const {
 void TControl::SetEnabled(bool value) {
   if (value == enabled_) return;
   enabled_ = value;
-  if (widget_) widget_->setEnabled(value);
+  if (widget_) {
+    widget_->setEnabled(value);
+    widget_->setAttribute(Qt::WA_NoMousePropagation, value);
+  }
   EnabledChanged();
 }
 

@@ -130,14 +130,40 @@ void TEdit::PasteFromClipboard() {
   if (!readOnly_) SetSelText(Clipboard().AsText());
 }
 
+// Shift+Insert, Shift+Delete and Ctrl+Insert act on the key itself; Ctrl+V, Ctrl+X and Ctrl+C
+// arrive as characters, after the key filters and OnKeyPress have seen them.
+bool TEdit::HandleKeyDown(std::uint16_t& key, TShiftState shift) {
+  if (TWinControl::HandleKeyDown(key, shift)) return true;
+  if (shift == ssShift && key == VK_INSERT) {
+    PasteFromClipboard();
+  } else if (shift == ssShift && key == VK_DELETE) {
+    CutToClipboard();
+  } else if (shift == ssCtrl && key == VK_INSERT) {
+    CopyToClipboard();
+  } else {
+    return false;
+  }
+  key = 0;
+  return true;
+}
+
 bool TEdit::HandleKeyPress(char& key) {
   if (TWinControl::HandleKeyPress(key)) return true;
+  constexpr char kCopy = 0x03, kPaste = 0x16, kCut = 0x18;
+  if (key == kCopy || key == kPaste || key == kCut) {
+    if (key == kCopy) CopyToClipboard();
+    if (key == kPaste) PasteFromClipboard();
+    if (key == kCut) CutToClipboard();
+    key = 0;
+    return true;
+  }
   if (charCase_ != ecNormal && static_cast<unsigned char>(key) >= 0x20)
     key = ApplyCharCase(std::string(1, key), charCase_)[0];
   return false;
 }
 
 void TEdit::DoEnter() {
-  if (autoSelect_) SelectAll();
+  // A click places the cursor itself; Tab and code select the whole text.
+  if (autoSelect_ && !FocusFromClick()) SelectAll();
   TWinControl::DoEnter();
 }

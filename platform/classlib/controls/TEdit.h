@@ -40,11 +40,14 @@ class TEdit : public TWinControl {
   void SelectAll();
   void Clear() { SetText(""); }
   void CopyToClipboard();
-  void CutToClipboard();
-  void PasteFromClipboard();
+  // Every cut and paste, by key or by code, goes through these: a wrapper overrides them to
+  // refuse or change it. The widget never reaches the clipboard on its own.
+  virtual void CutToClipboard();
+  virtual void PasteFromClipboard();
 
   TNotifyEvent OnChange;
 
+  bool HandleKeyDown(std::uint16_t& key, TShiftState shift) override;
   bool HandleKeyPress(char& key) override;
   bool IsTextField() const override { return true; }
 

@@ -5,7 +5,6 @@
 #include "platform/classlib/base/text.h"
 
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner, new QGroupBox) {
-  Widget()->setFocusPolicy(Qt::NoFocus);
   SetBounds(0, 0, 185, 105);
 }
 

@@ -4,7 +4,6 @@
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner, new PaintedWidget(*this), true) {
   static_cast<PaintedWidget*>(Widget())->SetCanvas(&canvas_);
-  Widget()->setFocusPolicy(Qt::NoFocus);
   canvas_.Font().Assign(Font());
   SetBounds(0, 0, 185, 41);
 }

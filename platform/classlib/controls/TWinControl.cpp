@@ -8,7 +8,10 @@
 
 TWinControl::TWinControl(TComponent* owner, QWidget* widget, bool windowed)
     : TControl(owner, widget, windowed) {
-  if (windowed) widget->setFocusPolicy(Qt::StrongFocus);
+  // Standard controls take the focus on a click (not on the wheel). The library's own windowed
+  // controls, plain widgets, get it from Tab and code only, whatever their TabStop: a click on
+  // them or on their windowless children moves no focus.
+  if (windowed && (widget->focusPolicy() & Qt::ClickFocus)) widget->setFocusPolicy(Qt::StrongFocus);
 }
 
 TWinControl::~TWinControl() {
@@ -66,6 +69,10 @@ void TWinControl::SetFocus() {
   if (Widget()) Widget()->setFocus(Qt::OtherFocusReason);
 }
 
+void TWinControl::FocusByClick() {
+  if (Widget()) Widget()->setFocus(Qt::MouseFocusReason);
+}
+
 void TWinControl::CollectTabList(std::vector<TWinControl*>& list) const {
   for (TControl* child : tabList_) {
     auto* win = dynamic_cast<TWinControl*>(child);
@@ -86,7 +93,6 @@ bool TWinControl::HandleKeyPress(char& key) {
 }
 
 void TWinControl::HandleFocusIn() {
-  if (TForm* form = ParentForm(); form && form != this) form->HandleFocusChange(this);
   DoEnter();
 }
 

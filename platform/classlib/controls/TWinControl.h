@@ -23,6 +23,8 @@ class TWinControl : public TControl {
   bool CanFocus() const;
   bool Focused() const;
   void SetFocus();
+  // Whether the focus last arrived by a mouse press (an edit selects its text only otherwise).
+  bool FocusFromClick() const { return focusFromClick_; }
   int HelpContext() const { return helpContext_; }
   void SetHelpContext(int value) { helpContext_ = value; }
 
@@ -37,8 +39,10 @@ class TWinControl : public TControl {
   virtual bool HandleKeyPress(char& key);
   virtual void HandleFocusIn();
   virtual void HandleFocusOut();
-  // Keys a control keeps for itself instead of the form's dialog keys.
+  // Keys a control keeps for itself instead of the form's dialog keys (Return for the Default
+  // button, Escape for the Cancel button, Tab for the focus).
   virtual bool WantsReturns() const { return false; }
+  virtual bool WantsEscape() const { return false; }
   virtual bool WantsTabs() const { return false; }
   // Text fields keep Ctrl+C, Ctrl+V and Ctrl+X from popup-menu shortcuts.
   virtual bool IsTextField() const { return false; }
@@ -51,17 +55,21 @@ class TWinControl : public TControl {
 
  protected:
   TWinControl(TComponent* owner, QWidget* widget, bool windowed = true);
+  // Takes the focus as a click on the control gives it.
+  void FocusByClick();
   virtual void DoEnter() { OnEnter(this); }
   // Wrappers with their own exit rule run it before OnExit.
   virtual void DoExit() { OnExit(this); }
 
  private:
   friend class TControl;
+  friend class ControlEventFilter;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   std::vector<TControl*> tabList_;  // windowed children in tab order
   std::vector<TControl*> controls_;
   bool tabStop_ = false;
+  bool focusFromClick_ = false;
   bool aligning_ = false;
   int helpContext_ = 0;
 };

@@ -85,7 +85,9 @@ bool ControlEventFilter::Dispatch(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
       if (auto* win = dynamic_cast<TWinControl*>(&control_)) {
         if (TForm* form = win->ParentForm(); form && form != win) form->HandleFocusChange(win);
-        if (FocusReasonCounts(event)) win->HandleFocusIn();
+        if (!FocusReasonCounts(event)) return false;
+        win->focusFromClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        win->HandleFocusIn();
       }
       return false;
     case QEvent::FocusOut:

@@ -7,17 +7,20 @@
 
 namespace {
 
-// The widget gets the event directly: no other filter, no propagation.
+// The widget gets the event directly: no other filter, no propagation. A key the widget ignores
+// is still used up: it must not reach the parent's filter and be routed a second time.
 void Deliver(QWidget& widget, QKeyEvent& event) {
   static_cast<QObject&>(widget).event(&event);
+  event.accept();
 }
 
-void DeliverReplaced(QWidget& widget, const QKeyEvent& event, char replacement) {
+void DeliverReplaced(QWidget& widget, QKeyEvent& event, char replacement) {
   QString text = ToQString(std::string(1, replacement));
   int qtKey = event.key();
   if (text.size() == 1 && text[0].isPrint()) qtKey = text[0].toUpper().unicode();
   QKeyEvent replaced(QEvent::KeyPress, qtKey, event.modifiers(), text, event.isAutoRepeat());
   Deliver(widget, replaced);
+  event.accept();
 }
 
 bool KeyDown(TWinControl& control, TForm* form, std::uint16_t& vk, TShiftState shift) {
@@ -43,6 +46,8 @@ bool RouteKeyPress(TWinControl& control, QWidget& widget, QKeyEvent& event) {
   if (form && vk && form->HandleDialogKey(control, vk, shift)) return true;
   if (vk && KeyDown(control, form, vk, shift)) return true;
   char ch = KeyChar(event.text());
+  // Ctrl and a letter types its control character (Ctrl+V is 22), whatever text Qt gave it.
+  if (ch == 0 && shift == ssCtrl && vk >= 'A' && vk <= 'Z') ch = static_cast<char>(vk - 'A' + 1);
   char original = ch;
   if (ch != 0 && KeyPress(control, form, ch)) return true;
   if (ch != original) {

@@ -408,7 +408,7 @@ bool TForm::HandleDialogKey(TWinControl& focused, std::uint16_t key, TShiftState
       return true;
     }
   }
-  if (key == VK_ESCAPE) {
+  if (key == VK_ESCAPE && !focused.WantsEscape()) {
     if (TButton* button = CancelButton()) {
       button->Click();
       return true;

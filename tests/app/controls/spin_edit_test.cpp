@@ -170,17 +170,30 @@ TEST(SpinEditTest, PasteAndCutOnlyWhileEditable) {
 }
 
 TEST(SpinEditTest, PasteKeysAreSwallowedWhileTheEditorIsDisabled) {
-  SpinForm f;
-  f.spin->SetEditorEnabled(false);
-  QGuiApplication::clipboard()->setText("77");
-  f.Line()->setCursorPosition(1);
-  Key(*f.spin, Qt::Key_V, Qt::ControlModifier);
-  Key(*f.spin, Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(f.spin->Text(), "0");
-  f.spin->SelectAll();
-  Key(*f.spin, Qt::Key_X, Qt::ControlModifier);
-  Key(*f.spin, Qt::Key_Delete, Qt::ShiftModifier);
-  EXPECT_EQ(f.spin->Text(), "0");
+  struct Case {
+    bool editorEnabled;
+    const char* afterPaste;
+    const char* afterCut;
+  } cases[] = {{false, "0", "0"}, {true, "07777", ""}};
+  for (const Case& c : cases) {
+    SpinForm f;
+    f.spin->SetEditorEnabled(c.editorEnabled);
+    // Both clipboards hold the text: neither the service nor the widget's own may paste it.
+    QGuiApplication::clipboard()->setText("77");
+    Services().clipboard->SetAsText("77");
+    f.Line()->setCursorPosition(1);
+    Key(*f.spin, Qt::Key_V, Qt::ControlModifier);
+    Key(*f.spin, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(f.spin->Text(), c.afterPaste) << c.editorEnabled;
+    f.spin->SelectAll();
+    Key(*f.spin, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(f.spin->Text(), c.afterCut) << c.editorEnabled;
+    f.spin->SetText("5");
+    f.spin->SelectAll();
+    Key(*f.spin, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(f.spin->Text(), c.editorEnabled ? "" : "5") << c.editorEnabled;
+    DestroyApplicationForms();
+  }
 }
 
 TEST(SpinEditTest, SizeAndSpinButtonPlace) {

@@ -90,6 +90,20 @@ TEST_P(MidiOutContract, ShortMessagesSendOneToThreeBytesByStatus) {
   EXPECT_EQ(midiOutClose(h), MMSYSERR_NOERROR);
 }
 
+// A short message is sent once its call returns: closing right after loses none, even while
+// the worker is still busy with the ones before.
+TEST_P(MidiOutContract, ShortMessagesJustBeforeCloseAllGoOutInOrder) {
+  if (GetParam() == RigKind::Jack) GTEST_SKIP() << "RtMidi's JACK port drops what its ring holds at close";
+  HMIDIOUT h = OpenOut();
+  Bytes expected;
+  for (DWORD key = 0; key < 128; ++key) {
+    ASSERT_EQ(midiOutShortMsg(h, 0x7F0090 | key << 8), MMSYSERR_NOERROR);
+    expected.insert(expected.end(), {0x90, static_cast<std::uint8_t>(key), 0x7F});
+  }
+  ASSERT_EQ(midiOutClose(h), MMSYSERR_NOERROR);
+  EXPECT_EQ(rig->WireBytes(expected.size()), expected);
+}
+
 TEST_P(MidiOutContract, ShortMessagesWithoutAUsableStatusAreRefused) {
   HMIDIOUT h = OpenOut();
   for (DWORD message : {DWORD{0x7F3C10}, DWORD{0}, DWORD{0x7F}, DWORD{0xF0}, DWORD{0xF7}, DWORD{0xF4}})

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
 #include <functional>
 
 #include "platform/classlib/forms/application_forms.h"
@@ -133,6 +135,92 @@ TEST(EditTest, ClipboardThroughTheService) {
   Services().clipboard->SetAsText("Bass");
   f.edit->PasteFromClipboard();
   EXPECT_EQ(f.edit->Text(), "Bass");
+}
+
+// A field that refuses every paste and records every cut, by key or by code.
+class GuardedEdit : public TEdit {
+ public:
+  using TEdit::TEdit;
+  void PasteFromClipboard() override { log += "paste "; }
+  void CutToClipboard() override {
+    log += "cut ";
+    TEdit::CutToClipboard();
+  }
+  std::string log;
+};
+
+TEST(EditTest, ClipboardKeysGoThroughTheServiceAndTheHooks) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;       // of the plain edit afterwards
+    const char* clipboard;  // afterwards
+    const char* hooks;      // what the guarded edit saw
+    bool selectAll;         // else the cursor stands behind the text
+  };
+  const Case cases[] = {
+      {Qt::Key_V, Qt::ControlModifier, "OrganBass", "Bass", "paste ", false},
+      {Qt::Key_Insert, Qt::ShiftModifier, "OrganBass", "Bass", "paste ", false},
+      {Qt::Key_X, Qt::ControlModifier, "", "Organ", "cut ", true},
+      {Qt::Key_Delete, Qt::ShiftModifier, "", "Organ", "cut ", true},
+      {Qt::Key_C, Qt::ControlModifier, "Organ", "Organ", "", true},
+      {Qt::Key_Insert, Qt::ControlModifier, "Organ", "Organ", "", true},
+  };
+  for (const Case& c : cases) {
+    EditForm f;
+    auto* guarded = CreateComponent<GuardedEdit>(*f.form);
+    guarded->SetParent(f.form);
+    guarded->SetTop(70);
+    for (TEdit* edit : {f.edit, static_cast<TEdit*>(guarded)}) {
+      edit->SetText("Organ");
+      edit->SetFocus();
+      if (c.selectAll)
+        edit->SelectAll();
+      else
+        edit->SetSelStart(5);
+      Services().clipboard->SetAsText("Bass");
+      Key(*edit, c.key, c.modifiers);
+      if (edit == f.edit) {
+        EXPECT_EQ(f.edit->Text(), c.text) << c.key;
+        EXPECT_EQ(Services().clipboard->AsText(), c.clipboard) << c.key;
+      }
+    }
+    EXPECT_EQ(guarded->log, c.hooks) << c.key;
+    EXPECT_EQ(guarded->Text(), c.selectAll ? c.text : "Organ") << "the guarded paste was refused";
+    DestroyApplicationForms();
+  }
+}
+
+TEST(EditTest, AKeyTheWidgetIgnoresIsRoutedOnce) {
+  EditForm f;
+  int editKeys = 0, formKeys = 0;
+  On(f.edit->OnKeyDown, [&](TObject*, std::uint16_t&, TShiftState) { ++editKeys; });
+  On(f.form->OnKeyDown, [&](TObject*, std::uint16_t&, TShiftState) { ++formKeys; });
+  Key(*f.edit, Qt::Key_F5);  // the line edit has no use for it
+  EXPECT_EQ(editKeys, 1);
+  EXPECT_EQ(formKeys, 0) << "no KeyPreview: the form sees no key of its controls";
+}
+
+// A windowed control of the library's own making, on a plain widget.
+class PlainControl : public TWinControl {
+ public:
+  explicit PlainControl(TComponent* owner) : TWinControl(owner, new QWidget) { SetTabStop(true); }
+};
+
+TEST(EditTest, OnlyStandardControlsTakeTheFocusOnAClick) {
+  EditForm f;
+  auto* plain = CreateComponent<PlainControl>(*f.form);
+  plain->SetParent(f.form);
+  plain->SetBounds(0, 80, 40, 20);
+  f.form->Widget()->activateWindow();
+  QTest::mouseClick(plain->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_TRUE(f.edit->Focused()) << "a click on a plain control moves no focus";
+  QTest::mouseClick(f.other->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_TRUE(f.other->Focused()) << "an edit takes the focus on a click";
+  EXPECT_TRUE(f.other->FocusFromClick());
+  plain->SetFocus();
+  EXPECT_TRUE(plain->Focused()) << "code still focuses it";
+  EXPECT_FALSE(plain->FocusFromClick());
 }
 
 }  // namespace

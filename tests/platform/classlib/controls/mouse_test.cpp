@@ -2,6 +2,7 @@
 // double-click order, popup menus on a right release.
 #include <gtest/gtest.h>
 
+#include "platform/classlib/controls/TPaintBox.h"
 #include "platform/classlib/controls/TPanel.h"
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/menus/TPopupMenu.h"
@@ -105,6 +106,33 @@ TEST(MouseTest, ADisabledControlRaisesNothing) {
   f.panel->SetEnabled(false);
   Click(*f.panel);
   EXPECT_TRUE(f.log.empty());
+}
+
+TEST(MouseTest, APressOnAChildIsTheChildsAloneUnlessItIsDisabled) {
+  struct Case {
+    bool windowed, enabled;
+    std::vector<std::string> childLog, panelLog;
+  };
+  const Case cases[] = {
+      {false, true, {"down", "click"}, {}},
+      {true, true, {"down", "click"}, {}},
+      {false, false, {}, {"down 0 " + S(ssLeft) + " 7,8", "click", "up 0 0"}},
+  };
+  for (const Case& c : cases) {
+    PanelForm f;
+    TControl* child = c.windowed ? static_cast<TControl*>(CreateComponent<TPanel>(*f.form))
+                                 : CreateComponent<TPaintBox>(*f.form);
+    child->SetParent(f.panel);
+    child->SetBounds(5, 6, 20, 10);
+    child->SetEnabled(c.enabled);
+    std::vector<std::string> childLog;
+    On(child->OnMouseDown, [&](TObject*, TMouseButton, TShiftState, int, int) { childLog.push_back("down"); });
+    child->OnClick = [&](TObject*) { childLog.push_back("click"); };  // a lambda is an event
+    Click(*child);
+    EXPECT_EQ(childLog, c.childLog) << c.windowed << c.enabled;
+    EXPECT_EQ(f.log, c.panelLog) << c.windowed << c.enabled;
+    DestroyApplicationForms();
+  }
 }
 
 TEST(MouseTest, RightReleaseShowsThePopupMenu) {

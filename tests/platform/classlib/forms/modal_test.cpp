@@ -67,6 +67,35 @@ TEST(ModalTest, ResultsFromTheButtonsAndKeys) {
   }
 }
 
+// A field that keeps Return and Escape for itself, as a multi-line field does.
+class KeepingEdit : public TEdit {
+ public:
+  using TEdit::TEdit;
+  bool WantsReturns() const override { return true; }
+  bool WantsEscape() const override { return true; }
+};
+
+TEST(ModalTest, AControlCanKeepReturnAndEscapeFromTheButtons) {
+  Dialog d;
+  auto* keeping = CreateComponent<KeepingEdit>(*d.form);
+  keeping->SetParent(d.form);
+  keeping->SetTop(90);
+  int buttonClicks = 0;
+  On(d.ok->OnClick, [&](TObject*) { ++buttonClicks; });
+  On(d.cancel->OnClick, [&](TObject*) { ++buttonClicks; });
+  std::string typed;
+  On(keeping->OnKeyPress, [&](TObject*, char& key) { typed += key; });
+  ShowAt(*d.form, 10, 10);
+  keeping->SetFocus();
+  Key(*keeping, Qt::Key_Return);
+  Key(*keeping, Qt::Key_Escape);
+  EXPECT_EQ(buttonClicks, 0);
+  EXPECT_EQ(typed, "\r\x1b");
+  d.edit->SetFocus();
+  Key(*d.edit, Qt::Key_Escape);
+  EXPECT_EQ(buttonClicks, 1);
+}
+
 TEST(ModalTest, OnCloseWithCaNoneKeepsTheDialogOpen) {
   Dialog d;
   int closes = 0;

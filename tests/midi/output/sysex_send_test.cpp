@@ -1,0 +1,108 @@
+// Generated SysEx messages through the output port: each goes out as separate long messages,
+// and a message that fails a check sends nothing at all.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "midi/output/sysex_send.h"
+#include "midi/shared/shared_memory.h"
+#include "platform/mmsystem/loopback.h"
+#include "tests/midi/support/port_test_support.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Wire = std::vector<Bytes>;
+
+class SysExSendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoopbackInstall(LoopbackMode::Deterministic, 2, 2);
+    blocksBefore = SharedBlocksInUse();
+    port = std::make_unique<TMidiOutput>(nullptr);
+  }
+  void TearDown() override {
+    port.reset();
+    DeliverAll();
+    EXPECT_EQ(SharedBlocksInUse(), blocksBefore) << "a shared block was left behind";
+  }
+  TMidiOutput& Port() { return *port; }
+  Wire TakeWire() {
+    DeliverAll();
+    return LoopbackTakeWire(0);
+  }
+
+  std::size_t blocksBefore = 0;
+  std::unique_ptr<TMidiOutput> port;
+};
+
+std::unique_ptr<SysExMessage> Message(std::string header, Bytes data, std::string trailer) {
+  auto message = std::make_unique<SysExMessage>();
+  message->Header = std::move(header);
+  message->DataSize = static_cast<std::int32_t>(data.size());
+  if (!data.empty()) message->Data = MessageData::Own(std::move(data));
+  message->Trailer = std::move(trailer);
+  return message;
+}
+
+TEST_F(SysExSendTest, ASysExMessageGoesOutAsFourLongMessagesAndLeavesNoBuffer) {
+  int released = 0;
+  Port().Onmidioutput = TNotifyEvent([&](TObject* sender) {
+    EXPECT_EQ(sender, port.get());
+    ++released;
+  });
+  TraceRecorder trace;
+  auto message = Message("4110", {0x01, 0x02}, "03F7");
+  ASSERT_TRUE(SendSysExMessage(message.get(), Port()));
+  message.reset();  // the port keeps its own copies
+  EXPECT_EQ(Port().BuffersInFlight(), 4u);
+
+  EXPECT_EQ(TakeWire(), (Wire{{0xF0, 0x41, 0x10, 0x01, 0x02, 0x03, 0xF7}}));
+  EXPECT_EQ(released, 4);
+  EXPECT_EQ(Port().BuffersInFlight(), 0u);
+  const std::vector<std::string> sent = {"O. SysEx {1} F0", "O. SysEx {2} 41 10", "O. SysEx {2} 01 02",
+                                         "O. SysEx {2} 03 F7"};
+  std::vector<std::string> sysex;
+  for (const std::string& line : trace.Lines())
+    if (line.starts_with("O. SysEx")) sysex.push_back(line);
+  EXPECT_EQ(sysex, sent);
+  EXPECT_EQ(trace.Count("O. PrepareHeader"), 4);
+  EXPECT_EQ(trace.Count("O. UnPrepareHeader"), 4);
+}
+
+TEST_F(SysExSendTest, AChainGoesOutMessageByMessage) {
+  auto chain = Message("4110", {0x01}, "F7");
+  chain->Next = Message("4111", {}, "F7");
+  EXPECT_TRUE(SendSysExChain(chain.get(), Port()));
+  EXPECT_EQ(TakeWire(), (Wire{{0xF0, 0x41, 0x10, 0x01, 0xF7}, {0xF0, 0x41, 0x11, 0xF7}}));
+  EXPECT_FALSE(SendSysExMessage(nullptr, Port()));
+}
+
+TEST_F(SysExSendTest, ABadMessageSendsNothingAtAll) {
+  struct Case {
+    const char* what;
+    std::unique_ptr<SysExMessage> message;
+    bool range;  // ERangeError, else EConvertError
+  };
+  Case cases[] = {
+      {"header not hex", Message("41G0", {0x01}, "F7"), false},
+      {"trailer not hex", Message("4110", {0x01}, "0XF7"), false},
+      {"payload above 65535 bytes", Message("4110", Bytes(70000, 0x01), "F7"), true},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TraceRecorder trace;
+    if (c.range) {
+      EXPECT_THROW(SendSysExMessage(c.message.get(), Port()), ERangeError);
+    } else {
+      EXPECT_THROW(SendSysExMessage(c.message.get(), Port()), EConvertError);
+    }
+    EXPECT_TRUE(trace.Lines().empty());
+    EXPECT_EQ(Port().BuffersInFlight(), 0u);
+    EXPECT_TRUE(TakeWire().empty());
+  }
+}
+
+}  // namespace
