@@ -17,8 +17,9 @@ void TTimerSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x,
 }
 
 void TTimerSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  TSpeedButton::MouseUp(button, shift, x, y);
+  // Stopped before the release's click, whose handler may free the button.
   if (autoRepeatTimer_) autoRepeatTimer_->SetEnabled(false);
+  TSpeedButton::MouseUp(button, shift, x, y);
 }
 
 void TTimerSpeedButton::RepeatTick() {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "core/banks/bank_window.h"
 #include "core/banks/bank_window_table.h"
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/banktype_file.h"
@@ -18,28 +19,11 @@
 #include "core/startup/system_midi_ports.h"
 #include "platform/os/files.h"
 #include "tests/core/banktype/banktype_samples.h"
+#include "tests/core/startup/plain_startup_host.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoMidi : public MidiPorts {
- public:
-  unsigned OutputDeviceCount() override { return 0; }
-  unsigned InputDeviceCount() override { return 0; }
-  std::unique_ptr<MidiPort> NewOutput() override { return nullptr; }
-  std::unique_ptr<MidiPort> NewInput() override { return nullptr; }
-};
-
-class BenchHost : public StartUpHost {
- public:
-  SettingsWindows& Windows() override { return windows_; }
-  MidiPorts& Ports() override { return ports_; }
-
- private:
-  PlainSettingsWindows windows_;
-  NoMidi ports_;
-};
 
 ComponentRecord LayoutOf60Controls(const std::string& caption) {
   ComponentRecord root = SampleLayout(caption);
@@ -84,7 +68,7 @@ fs::path FolderWith500Types() {
 // Seconds per start-up in Folder, ShutDown left out of the time.
 double TimeStartUp(const fs::path& folder, benchmark::State* state, int runs) {
   SetProgramDirForTests(folder.string());
-  BenchHost host;
+  PlainStartUpHost host;
   double total = 0;
   auto once = [&] {
     const auto start = std::chrono::steady_clock::now();

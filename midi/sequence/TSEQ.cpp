@@ -142,6 +142,8 @@ void TSEQ::Arm(std::uint32_t interval, std::uint8_t channel) {
 // event follows the last at once unless the whole round went by without a wait.
 void TSEQ::PlayNext(std::uint8_t channel) {
   while (playing_ && Output) {
+    // Cleared for a new recording while the loop waited: a loop needs two events.
+    if (count_ < 2) return Stop();
     const TMidiEvent& event = events_[static_cast<std::size_t>(position_)];
     Output->SendShort(event.Status, channel, event.Data1, event.Data2);
     if (position_ == count_ - 1) {

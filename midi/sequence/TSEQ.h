@@ -44,7 +44,8 @@ class TSEQ : public TPersistent {
   // messages; OnFull (with a nil sender) once the sequence is full, after which events are ignored.
   void RecordEvent(const TMidiEvent& event);
 
-  // Plays the loop on Channel through Output; with fewer than 2 events or no output, nothing.
+  // Plays the loop on Channel through Output; with fewer than 2 events or no output, nothing. A
+  // loop cleared below 2 events while it plays stops when its next event is due.
   // Events with the same time go out together; a time that falls back counts as the same time;
   // a loop without any wait waits 1 ms before it starts again. A wait above 65535 ms raises
   // ERangeError when the playback reaches it.

@@ -2,6 +2,10 @@
 // names the source line.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/banktype/banktype_version.h"
@@ -88,6 +92,20 @@ TEST(CompilerErrors, NameTheSourceLine) {
 TEST(CompilerErrors, GoodSourceCompiles) {
   std::vector<SourceBankType> types = ParseBankTypeSource(kGood, "src.pwbt");
   EXPECT_FALSE(CompileBankTypes(types, k130).empty());
+}
+
+TEST(CompilerErrors, AnOutputThatCannotBeReplacedLeavesNoPartFile) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("pw_btc_output_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "PWUSER.INI");  // a folder where the file should go
+  const std::string source = (folder / "good.pwbt").string();
+  std::ofstream(source) << kGood;
+  const std::string output = (folder / "PWUSER.INI").string();
+  EXPECT_THROW(CompileBankTypeFiles({source}, output, k130), CompileError);
+  EXPECT_FALSE(fs::exists(output + ".part")) << "the half-way file was left behind";
+  EXPECT_TRUE(fs::is_directory(output));
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -173,12 +173,18 @@ void CompileBankTypeFiles(const std::vector<std::string>& sourceFiles, const std
   const std::vector<std::uint8_t> bytes = CompileBankTypes(types, versionText);
   // Written beside the target and renamed, so a failed build never leaves half a file behind.
   const std::string partial = outputFile + ".part";
+  const auto fail = [&](const std::string& why) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw CompileError({outputFile, 0}, why);
+  };
   {
     std::ofstream file(partial, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) throw CompileError({outputFile, 0}, "cannot write the output file");
+    file.close();
+    if (!file) fail("cannot write the output file");
   }
   std::error_code error;
   std::filesystem::rename(partial, outputFile, error);
-  if (error) throw CompileError({outputFile, 0}, "cannot write the output file: " + error.message());
+  if (error) fail("cannot write the output file: " + error.message());
 }

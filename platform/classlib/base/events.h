@@ -23,9 +23,9 @@ class TEvent<void(Args...)> {
       : handler_(std::move(handler)), methodName_(std::move(methodName)) {}
   // Any callable of the event's signature: Button->OnClick = [](TObject*) { ... };
   template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, TEvent> &&
-             !std::is_same_v<std::remove_cvref_t<F>, Handler> && std::is_invocable_r_v<void, F&, Args...>)
-  TEvent(F&& handler, std::string methodName = {})
+  requires(!std::is_same_v<std::remove_cvref_t<F>, TEvent> &&
+           !std::is_same_v<std::remove_cvref_t<F>, Handler> && std::is_invocable_r_v<void, F&, Args...>)
+      TEvent(F&& handler, std::string methodName = {})
       : handler_(std::forward<F>(handler)), methodName_(std::move(methodName)) {}
   // Binds a method of an object: TNotifyEvent(this, &TFBank::OpenClick, "OpenClick").
   template <class C>

@@ -302,25 +302,30 @@ bool TControl::HandleMousePress(TMouseButton button, TShiftState shift, TPoint l
 
 bool TControl::HandleMouseDoubleClick(TMouseButton button, TShiftState shift, TPoint local) {
   if (button == mbLeft) {
-    DblClick();
     clickAfterDouble_ = true;
+    std::weak_ptr<const int> alive = LifeToken();
+    DblClick();
+    if (alive.expired()) return true;
   }
   MouseDown(button, shift, local.X, local.Y);
   return false;
 }
 
 bool TControl::HandleMouseRelease(TMouseButton button, TShiftState shift, TPoint local, TPoint global) {
-  if (button == mbLeft && DragManager().Finish(*this, global)) {
-    leftPressed_ = false;
-    return true;
-  }
+  // A drop or a click handler may free this control: its own state is settled first, and
+  // nothing of it is touched once it is gone.
+  std::weak_ptr<const int> alive = LifeToken();
   bool inside = local.X >= 0 && local.Y >= 0 && local.X < width_ && local.Y < height_;
-  if (button == mbLeft && leftPressed_ && !clickAfterDouble_ && inside && clicksFromMouse_) Click();
+  bool clicks = button == mbLeft && leftPressed_ && !clickAfterDouble_ && inside && clicksFromMouse_;
   if (button == mbLeft) {
     leftPressed_ = false;
     clickAfterDouble_ = false;
+    if (DragManager().Finish(*this, global)) return true;
   }
+  if (clicks) Click();
+  if (alive.expired()) return true;
   MouseUp(button, shift, local.X, local.Y);
+  if (alive.expired()) return true;
   if (button == mbRight && PopupMenu() && PopupMenu()->AutoPopup() && inside) {
     PopupMenu()->SetPopupComponent(this);
     PopupMenu()->Popup(global.X, global.Y);

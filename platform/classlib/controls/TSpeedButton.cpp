@@ -76,7 +76,9 @@ void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
 void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   bool click = button == mbLeft && pressed_ && x >= 0 && y >= 0 && x < Width() && y < Height();
   if (button == mbLeft) pressed_ = inside_ = false;
+  std::weak_ptr<const int> alive = LifeToken();
   TGraphicControl::MouseUp(button, shift, x, y);
+  if (alive.expired()) return;  // OnMouseUp freed the button
   if (!click) {
     Invalidate();
     return;

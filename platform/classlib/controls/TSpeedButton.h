@@ -26,8 +26,6 @@ class TSpeedButton : public TGraphicControl {
   void SetSpacing(int value);
   // Pressed by the mouse right now (shown down).
   bool Pressed() const { return pressed_ && inside_; }
-  // Holds the mouse from a left press to its release.
-  bool HoldsMouse() const { return pressed_; }
 
   void Paint() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "platform/classlib/base/application.h"
 #include "platform/classlib/base/text.h"
@@ -51,9 +52,11 @@ bool FocusReasonCounts(QEvent* event) {
 }  // namespace
 
 bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event) {
+  QPointer<QObject> alive = watched;
   bool used = false;
   RunHandler([&] { used = Dispatch(watched, event); });
-  return used;
+  // A handler that freed the control took its widget along: Qt must not deliver to it.
+  return used || !alive;
 }
 
 bool ControlEventFilter::Dispatch(QObject* watched, QEvent* event) {
@@ -121,13 +124,6 @@ void RunHandler(const std::function<void()>& handler) {
   } catch (...) {
     Application->HandleException(nullptr);
   }
-}
-
-void ReportEventException(const std::exception& error) {
-  if (errorHandler())
-    errorHandler()(error);
-  else
-    Application->ShowException(error);
 }
 
 void SetEventErrorHandler(EventErrorHandler handler) {

@@ -38,6 +38,5 @@ class PaintedWidget : public QWidget {
 // Exceptions never cross the event loop: handlers run through this, and what escapes them goes
 // to the application's error box.
 void RunHandler(const std::function<void()>& handler);
-void ReportEventException(const std::exception& error);
 using EventErrorHandler = std::function<void(const std::exception&)>;
 void SetEventErrorHandler(EventErrorHandler handler);

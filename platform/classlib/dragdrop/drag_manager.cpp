@@ -122,12 +122,14 @@ void TDragManager::Cancel() {
 }
 
 void TDragManager::End(TControl* dropTarget, TPoint local) {
-  TControl* source = source_.Get();
+  // The drop handler may free the source (or the target with it): both are re-read afterwards.
+  TGuarded<TControl> source = source_.Get();
+  TGuarded<TControl> target = dropTarget;
   Reset();
-  if (dropTarget) RunHandler([&] { dropTarget->OnDragDrop(dropTarget, source, local.X, local.Y); });
-  if (source) {
+  if (dropTarget) RunHandler([&] { dropTarget->OnDragDrop(dropTarget, source.Get(), local.X, local.Y); });
+  if (TControl* s = source.Get()) {
     TPoint at = dropTarget ? local : TPoint{};
-    RunHandler([&] { source->OnEndDrag(source, dropTarget, at.X, at.Y); });
+    RunHandler([&] { s->OnEndDrag(s, target.Get(), at.X, at.Y); });
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <stdexcept>
 
 #include "general_controls_support.h"
@@ -163,6 +164,18 @@ TEST(SpinButtonTest, PressingAnArrowMovesTheMarkAndTheFocus) {
   EXPECT_EQ(f.spin->MarkedArrow(), f.spin->DownArrow());
   SendMouse(*f.spin->UpArrow(), QEvent::MouseButtonRelease, {3, 3}, Qt::RightButton, Qt::NoButton);
   EXPECT_EQ(f.ups, 0);
+}
+
+TEST(SpinButtonTest, ARealClickOnAnArrowLeavesTheFocusWhereItIs) {
+  SpinButtonForm f;
+  auto* edit = CreateComponent<TEdit>(*f.form);
+  edit->SetParent(f.form);
+  edit->SetTop(40);
+  edit->SetFocus();
+  // A click as the window system delivers it: Qt's own click focus would pick the spin button.
+  QTest::mouseClick(f.spin->UpArrow()->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+  EXPECT_EQ(f.ups, 1);
+  EXPECT_TRUE(edit->Focused()) << "without TabStop the spin button takes no focus";
 }
 
 TEST(SpinButtonTest, AnArrowPressNeverReachesTheSpinButtonsOwnMouseEvents) {

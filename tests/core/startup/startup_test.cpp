@@ -25,25 +25,16 @@
 #include "platform/classlib/base/exceptions.h"
 #include "platform/os/files.h"
 #include "tests/core/banktype/banktype_samples.h"
+#include "tests/core/startup/plain_startup_host.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class NoMidi : public MidiPorts {
- public:
-  unsigned OutputDeviceCount() override { return 0; }
-  unsigned InputDeviceCount() override { return 0; }
-  std::unique_ptr<MidiPort> NewOutput() override { return nullptr; }
-  std::unique_ptr<MidiPort> NewInput() override { return nullptr; }
-};
-
 // Records what start-up asked of the windows; bank windows and files are the real ones unless
 // a test says otherwise.
-class RecordingHost : public StartUpHost {
+class RecordingHost : public PlainStartUpHost {
  public:
-  SettingsWindows& Windows() override { return windows; }
-  MidiPorts& Ports() override { return ports; }
   void OpenCommandLineBank(const std::string& fileName, BankWindow* window) override {
     openedFiles.push_back(fileName);
     if (realCommandLine) StartUpHost::OpenCommandLineBank(fileName, window);
@@ -51,8 +42,6 @@ class RecordingHost : public StartUpHost {
   void LoadSnapshot(const std::string& fileName) override { snapshots.push_back(fileName); }
   void ShowTipOfTheDay() override { ++tips; }
 
-  PlainSettingsWindows windows;
-  NoMidi ports;
   bool realCommandLine = false;
   std::vector<std::string> openedFiles;
   std::vector<std::string> snapshots;

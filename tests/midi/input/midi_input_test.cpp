@@ -26,21 +26,8 @@ struct Received {
   int overflows = 0;
 };
 
-class MidiInputTest : public ::testing::Test {
+class MidiInputTest : public LoopbackPortTest<TMidiInput> {
  protected:
-  void SetUp() override {
-    LoopbackInstall(LoopbackMode::Deterministic, 2, 2);
-    blocksBefore = SharedBlocksInUse();
-  }
-  void TearDown() override {
-    port.reset();
-    DeliverAll();
-    EXPECT_EQ(SharedBlocksInUse(), blocksBefore) << "a shared block was left behind";
-  }
-  TMidiInput& Port() {
-    if (!port) port = std::make_unique<TMidiInput>(nullptr);
-    return *port;
-  }
   // The port reopened with its own buffer count and ring size.
   void Reopen(std::uint16_t buffers, std::uint16_t capacity = kDefaultRingCapacity) {
     Port().Close();
@@ -61,8 +48,6 @@ class MidiInputTest : public ::testing::Test {
   }
   void Inject(const Bytes& bytes, DWORD atMs = 0) { LoopbackInject(0, bytes, atMs); }
 
-  std::size_t blocksBefore = 0;
-  std::unique_ptr<TMidiInput> port;
   Received received;
 };
 

@@ -17,29 +17,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Wire = std::vector<Bytes>;
 
-class MidiOutputTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    LoopbackInstall(LoopbackMode::Deterministic, 2, 2);
-    blocksBefore = SharedBlocksInUse();
-  }
-  void TearDown() override {
-    port.reset();
-    DeliverAll();
-    EXPECT_EQ(SharedBlocksInUse(), blocksBefore) << "a shared block was left behind";
-  }
-  TMidiOutput& Port() {
-    if (!port) port = std::make_unique<TMidiOutput>(nullptr);
-    return *port;
-  }
-  Wire TakeWire(unsigned device = 0) {
-    DeliverAll();
-    return LoopbackTakeWire(device);
-  }
-
-  std::size_t blocksBefore = 0;
-  std::unique_ptr<TMidiOutput> port;
-};
+using MidiOutputTest = LoopbackPortTest<TMidiOutput>;
 
 TEST_F(MidiOutputTest, ShortMessagesKeepTheirKindOnEveryChannel) {
   struct Case {

@@ -16,26 +16,13 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Wire = std::vector<Bytes>;
 
-class SysExSendTest : public ::testing::Test {
+// The port opens before each test, so no test's trace recorder sees its open.
+class SysExSendTest : public LoopbackPortTest<TMidiOutput> {
  protected:
   void SetUp() override {
-    LoopbackInstall(LoopbackMode::Deterministic, 2, 2);
-    blocksBefore = SharedBlocksInUse();
-    port = std::make_unique<TMidiOutput>(nullptr);
+    LoopbackPortTest::SetUp();
+    Port();
   }
-  void TearDown() override {
-    port.reset();
-    DeliverAll();
-    EXPECT_EQ(SharedBlocksInUse(), blocksBefore) << "a shared block was left behind";
-  }
-  TMidiOutput& Port() { return *port; }
-  Wire TakeWire() {
-    DeliverAll();
-    return LoopbackTakeWire(0);
-  }
-
-  std::size_t blocksBefore = 0;
-  std::unique_ptr<TMidiOutput> port;
 };
 
 std::unique_ptr<SysExMessage> Message(std::string header, Bytes data, std::string trailer) {

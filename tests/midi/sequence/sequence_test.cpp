@@ -62,10 +62,6 @@ class SequenceTest : public ::testing::Test {
   void Record(const std::vector<Note>& notes) {
     for (const Note& n : notes) sequence.RecordEvent(Event(n));
   }
-  Wire Sent() {
-    DeliverAll();
-    return LoopbackTakeWire(0);
-  }
   void Advance(std::uint64_t ms) { clock.Advance(ms); }
 
   FakeClock clock;
@@ -80,16 +76,16 @@ const Bytes kOn2 = {0x90, 0x40, 0x64};
 TEST_F(SequenceTest, TheLoopWaitsTheRecordedGapsAndStartsAgainAtOnce) {
   Record({{0, 0x90, 0x3C, 0x64}, {500, 0x80, 0x3C, 0x40}});
   sequence.Play(1);
-  EXPECT_EQ(Sent(), Wire{kOn});
+  EXPECT_EQ(TakeWire(), Wire{kOn});
   Advance(499);
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(TakeWire().empty());
   Advance(1);
-  EXPECT_EQ(Sent(), (Wire{kOff, kOn}));
+  EXPECT_EQ(TakeWire(), (Wire{kOff, kOn}));
   Advance(500);
-  EXPECT_EQ(Sent(), (Wire{kOff, kOn}));
+  EXPECT_EQ(TakeWire(), (Wire{kOff, kOn}));
   sequence.Stop();
   Advance(2000);
-  EXPECT_TRUE(Sent().empty()) << "Stop sends nothing and ends the loop";
+  EXPECT_TRUE(TakeWire().empty()) << "Stop sends nothing and ends the loop";
   EXPECT_FALSE(sequence.Playing());
   EXPECT_EQ(sequence.Position(), 0);
 }
@@ -97,19 +93,19 @@ TEST_F(SequenceTest, TheLoopWaitsTheRecordedGapsAndStartsAgainAtOnce) {
 TEST_F(SequenceTest, EventsWithTheSameTimeGoOutTogether) {
   Record({{0, 0x90, 0x3C, 0x64}, {0, 0x90, 0x40, 0x64}, {300, 0x80, 0x3C, 0x40}});
   sequence.Play(1);
-  EXPECT_EQ(Sent(), (Wire{kOn, kOn2}));
+  EXPECT_EQ(TakeWire(), (Wire{kOn, kOn2}));
   Advance(299);
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(TakeWire().empty());
   Advance(1);
-  EXPECT_EQ(Sent(), (Wire{kOff, kOn, kOn2}));
+  EXPECT_EQ(TakeWire(), (Wire{kOff, kOn, kOn2}));
 }
 
 TEST_F(SequenceTest, ATimeThatFallsBackPlaysAsTheSameTime) {
   Record({{500, 0x90, 0x3C, 0x64}, {100, 0x90, 0x40, 0x64}, {300, 0x80, 0x3C, 0x40}});
   sequence.Play(1);
-  EXPECT_EQ(Sent(), (Wire{kOn, kOn2}));
+  EXPECT_EQ(TakeWire(), (Wire{kOn, kOn2}));
   Advance(200);
-  EXPECT_EQ(Sent(), (Wire{kOff, kOn, kOn2}));
+  EXPECT_EQ(TakeWire(), (Wire{kOff, kOn, kOn2}));
 }
 
 TEST_F(SequenceTest, NoOrOneEventSendsNothing) {
@@ -119,7 +115,23 @@ TEST_F(SequenceTest, NoOrOneEventSendsNothing) {
     sequence.Play(1);
     EXPECT_FALSE(sequence.Playing());
     Advance(1000);
-    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(TakeWire().empty());
+  }
+}
+
+TEST_F(SequenceTest, ASequenceClearedWhilePlayingStopsAtItsNextEvent) {
+  for (std::size_t left : {0u, 1u}) {
+    SCOPED_TRACE(left);
+    sequence.Clear();
+    Record({{0, 0x90, 0x3C, 0x64}, {100, 0x90, 0x40, 0x64}, {200, 0x80, 0x3C, 0x40}});
+    sequence.Play(1);
+    EXPECT_EQ(TakeWire(), Wire{kOn});
+    sequence.Clear();  // a new recording starts while the loop waits
+    if (left == 1) Record({{0, 0x90, 0x40, 0x64}});
+    Advance(1000);
+    EXPECT_TRUE(TakeWire().empty()) << "a loop of fewer than 2 events sends nothing";
+    EXPECT_FALSE(sequence.Playing());
+    EXPECT_EQ(sequence.Position(), 0);
   }
 }
 
@@ -133,18 +145,18 @@ TEST_F(SequenceTest, WithoutAnOutputPortNothingPlays) {
 TEST_F(SequenceTest, ALoopWithoutAnyGapIsPacedAndReturns) {
   Record({{7, 0x90, 0x3C, 0x64}, {7, 0x80, 0x3C, 0x40}});
   sequence.Play(1);  // returns: the loop never runs round without a wait
-  EXPECT_EQ(Sent(), (Wire{kOn, kOff}));
+  EXPECT_EQ(TakeWire(), (Wire{kOn, kOff}));
   Advance(1);
-  EXPECT_EQ(Sent(), (Wire{kOn, kOff}));
+  EXPECT_EQ(TakeWire(), (Wire{kOn, kOff}));
   Advance(3);
-  EXPECT_EQ(Sent().size(), 6u) << "one round per millisecond";
+  EXPECT_EQ(TakeWire().size(), 6u) << "one round per millisecond";
   sequence.Stop();
 }
 
 TEST_F(SequenceTest, AGapAboveTheTimersRangeIsARangeError) {
   Record({{0, 0x90, 0x3C, 0x64}, {70000, 0x80, 0x3C, 0x40}});
   EXPECT_THROW(sequence.Play(1), ERangeError);
-  EXPECT_EQ(Sent(), Wire{kOn});
+  EXPECT_EQ(TakeWire(), Wire{kOn});
   sequence.Stop();
 }
 
@@ -160,7 +172,7 @@ TEST_F(SequenceTest, PlayRewritesTheChannelOfEveryEventAndKeepsItsKind) {
     sequence.Play(c.channel);
     Advance(500);
     sequence.Stop();
-    EXPECT_EQ(Sent(), (Wire{{c.on, 0x3C, 0x64}, {c.off, 0x3C, 0x40}, {c.on, 0x3C, 0x64}}));
+    EXPECT_EQ(TakeWire(), (Wire{{c.on, 0x3C, 0x64}, {c.off, 0x3C, 0x40}, {c.on, 0x3C, 0x64}}));
     EXPECT_EQ(Saved(sequence), Block({{0, c.on, 0x3C, 0x64}, {500, c.off, 0x3C, 0x40}}));
   }
 }

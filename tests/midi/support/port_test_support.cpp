@@ -14,6 +14,11 @@ void DeliverAll() {
   }
 }
 
+std::vector<std::vector<std::uint8_t>> TakeWire(unsigned device) {
+  DeliverAll();
+  return LoopbackTakeWire(device);
+}
+
 TraceRecorder::TraceRecorder() {
   SetMidiTraceSink([this](std::string_view text, const void* data, std::int32_t size, std::int32_t message) {
     lines_.push_back(TraceLine(text, data, size, message));

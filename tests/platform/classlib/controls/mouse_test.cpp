@@ -126,11 +126,44 @@ TEST(MouseTest, APressOnAChildIsTheChildsAloneUnlessItIsDisabled) {
     child->SetBounds(5, 6, 20, 10);
     child->SetEnabled(c.enabled);
     std::vector<std::string> childLog;
-    On(child->OnMouseDown, [&](TObject*, TMouseButton, TShiftState, int, int) { childLog.push_back("down"); });
+    On(child->OnMouseDown,
+       [&](TObject*, TMouseButton, TShiftState, int, int) { childLog.push_back("down"); });
     child->OnClick = [&](TObject*) { childLog.push_back("click"); };  // a lambda is an event
     Click(*child);
     EXPECT_EQ(childLog, c.childLog) << c.windowed << c.enabled;
     EXPECT_EQ(f.log, c.panelLog) << c.windowed << c.enabled;
+    DestroyApplicationForms();
+  }
+}
+
+TEST(MouseTest, AHandlerMayFreeItsControl) {
+  struct Case {
+    const char* what;
+    bool onDoubleClick;
+  } cases[] = {{"OnClick", false}, {"OnDblClick", true}};
+  for (const Case& c : cases) {
+    PanelForm f;
+    auto free = [&](TObject*) {
+      f.log.push_back("freed");
+      f.form->RemoveComponent(f.panel);
+    };
+    if (c.onDoubleClick)
+      On(f.panel->OnDblClick, free);
+    else
+      On(f.panel->OnClick, free);
+    TPanel* panel = f.panel;
+    SendMouse(*panel, QEvent::MouseButtonPress, {4, 5}, Qt::LeftButton, Qt::LeftButton);
+    if (c.onDoubleClick) {
+      SendMouse(*panel, QEvent::MouseButtonRelease, {4, 5}, Qt::LeftButton, Qt::NoButton);
+      SendMouse(*panel, QEvent::MouseButtonDblClick, {4, 5}, Qt::LeftButton, Qt::LeftButton);
+    } else {
+      SendMouse(*panel, QEvent::MouseButtonRelease, {4, 5}, Qt::LeftButton, Qt::NoButton);
+    }
+    // Nothing of the freed panel runs afterwards: no OnMouseUp, no OnMouseDown after the double click.
+    std::vector<std::string> expected = {"down 0 " + S(ssLeft) + " 4,5"};
+    if (c.onDoubleClick) expected.insert(expected.end(), {"click", "up 0 0"});
+    expected.push_back("freed");
+    EXPECT_EQ(f.log, expected) << c.what;
     DestroyApplicationForms();
   }
 }

@@ -172,4 +172,18 @@ TEST(DragManagerTest, ATargetDestroyedDuringTheDragIsForgotten) {
   EXPECT_EQ(b.log.back(), "end nil");
 }
 
+TEST(DragManagerTest, ADropHandlerMayFreeTheSource) {
+  Banks b;
+  On(b.target->OnDragDrop, [&](TObject*, TObject*, int, int) {
+    b.log.push_back("drop frees the source");
+    b.left->RemoveComponent(b.source);
+  });
+  b.Press();
+  b.MoveTo(*b.target);
+  b.ReleaseOver(*b.target);
+  EXPECT_EQ(b.log, (Log{"over Target " + kEnter, "drop frees the source"}))
+      << "no OnEndDrag on a freed source";
+  EXPECT_EQ(DragManager().Source(), nullptr);
+}
+
 }  // namespace
