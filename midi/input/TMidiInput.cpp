@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "hook/pw_midi_handler.h"
 #include "midi/input/event_ring.h"
 #include "midi/shared/callback_info.h"
 #include "midi/trace/midi_trace.h"
@@ -11,10 +10,6 @@
 namespace {
 
 constexpr UINT kHeaderSize = sizeof(MIDIHDR);
-
-DWORD_PTR callbackAddress() {
-  return reinterpret_cast<DWORD_PTR>(&PW_MIDI_HANDLER);
-}
 
 }  // namespace
 
@@ -103,7 +98,7 @@ void TMidiInput::openDevice() {
   callbackInfo_->Window = window_.Handle();
   callbackInfo_->SysExOnly.store(sysexOnly_ ? 1 : 0, std::memory_order_relaxed);
   HMIDIIN handle = 0;
-  error_ = midiInOpen(&handle, deviceId_, callbackAddress(), reinterpret_cast<DWORD_PTR>(callbackInfo_),
+  error_ = midiInOpen(&handle, deviceId_, MidiCallbackAddress(), reinterpret_cast<DWORD_PTR>(callbackInfo_),
                       CALLBACK_FUNCTION);
   if (error_ != MMSYSERR_NOERROR) {
     releaseBlocks();

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "hook/pw_midi_handler.h"
 #include "midi/output/hex_string.h"
 #include "midi/shared/callback_info.h"
 #include "midi/trace/midi_trace.h"
@@ -11,10 +10,6 @@
 namespace {
 
 constexpr UINT kHeaderSize = sizeof(MIDIHDR);
-
-DWORD_PTR callbackAddress() {
-  return reinterpret_cast<DWORD_PTR>(&PW_MIDI_HANDLER);
-}
 
 }  // namespace
 
@@ -76,7 +71,7 @@ void TMidiOutput::openDevice() {
   try {
     if (deviceId_ < 0) throw ERangeError("Range check error");
     HMIDIOUT handle = 0;
-    check(midiOutOpen(&handle, static_cast<UINT>(deviceId_), callbackAddress(),
+    check(midiOutOpen(&handle, static_cast<UINT>(deviceId_), MidiCallbackAddress(),
                       reinterpret_cast<DWORD_PTR>(callbackInfo_), CALLBACK_FUNCTION));
     handle_ = handle;
   } catch (const std::exception&) {

@@ -94,7 +94,7 @@ StoredSequence TSEQ::ToStored() const {
 // ---- recording ----
 
 void TSEQ::RecordEvent(const TMidiEvent& event) {
-  if (count_ >= kMaxEvents || !Keep(event.Status, event.Data1, event.Data2)) return;
+  if (!Keep(event.Status, event.Data1, event.Data2)) return;  // also once the sequence is full
   Append(event.Time, event.Status, event.Data1, event.Data2);
   if (count_ == kMaxEvents) OnFull(nullptr);
 }

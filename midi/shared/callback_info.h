@@ -3,8 +3,14 @@
 #pragma once
 
 #include "hook/midi_ring.h"
+#include "hook/pw_midi_handler.h"
 
 // A new record in a 512-byte shared block, its MemoryHandle set; nullptr when none can be had.
 MidiCallbackInfo* AllocCallbackInfo();
 // Frees the record and its block; nullptr is ignored.
 void FreeCallbackInfo(MidiCallbackInfo* info);
+
+// What both ports hand the driver as their callback: the handler in the hook library.
+inline DWORD_PTR MidiCallbackAddress() {
+  return reinterpret_cast<DWORD_PTR>(&PW_MIDI_HANDLER);
+}
