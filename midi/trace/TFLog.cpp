@@ -8,8 +8,8 @@ TFLog* FLog = nullptr;
 namespace {
 
 constexpr int kLinesKept = 101;
-// A 14-pixel row: the cell height of the list's font.
-constexpr int kListFontHeight = 14;
+// Rows of 14 pixels, the cell height of the list's font.
+constexpr int kRowHeight = 14;
 
 void useCourier(TFont& font, TColor color) {
   font.SetName("Courier New");
@@ -44,7 +44,8 @@ void TFLog::BuildControls() {
   MidiList->SetAlign(alClient);
   MidiList->SetColor(clBlack);
   useCourier(MidiList->Font(), clWhite);
-  MidiList->Font().SetHeight(kListFontHeight);
+  MidiList->Font().SetHeight(kRowHeight);
+  MidiList->SetItemHeight(kRowHeight);
   MidiList->SetExtendedSelect(false);
 }
 

@@ -49,6 +49,14 @@ TControl::~TControl() {
   delete widget_.data();
 }
 
+void TControl::WatchInnerWidget(QWidget* inner) {
+  if (!inner || !filter_) return;
+  inner->installEventFilter(filter_);
+  // What the inner widget leaves unused must not reach the control's widget and run twice.
+  inner->setAttribute(Qt::WA_NoMousePropagation, enabled_);
+  innerWidgets_.emplace_back(inner);
+}
+
 TControl* TControl::FromWidget(const QWidget* widget) {
   for (; widget; widget = widget->parentWidget()) {
     auto it = controlOfWidget().find(widget);
@@ -129,6 +137,8 @@ void TControl::SetEnabled(bool value) {
     widget_->setEnabled(value);
     widget_->setAttribute(Qt::WA_NoMousePropagation, value);
   }
+  for (const QPointer<QWidget>& inner : innerWidgets_)
+    if (inner) inner->setAttribute(Qt::WA_NoMousePropagation, value);
   EnabledChanged();
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "platform/classlib/base/objects.h"
 #include "platform/classlib/controls/events.h"
@@ -142,6 +143,9 @@ class TControl : public TComponent, public TLifeToken {
 
   // Text the user typed: kept without running CaptionChanged again.
   void StoreCaption(const std::string& value) { caption_ = value; }
+  // Presses on an inner widget that covers the control (a scroll area's viewport) raise the
+  // control's mouse events and drags, at the control's client coordinates.
+  void WatchInnerWidget(QWidget* inner);
   // Sets the palette role (Window or Base) the control's colour paints.
   void ApplyColorRole(int role);
 
@@ -173,6 +177,7 @@ class TControl : public TComponent, public TLifeToken {
 
   QPointer<QWidget> widget_;
   QPointer<QObject> filter_;
+  std::vector<QPointer<QWidget>> innerWidgets_;
   TWinControl* parent_ = nullptr;
   bool windowed_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -2,16 +2,38 @@
 
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include "platform/classlib/base/exceptions.h"
 #include "platform/classlib/base/text.h"
 #include "platform/classlib/controls/control_widgets.h"
+
+namespace {
+
+// Rows of the list's item height; the font's own row height while it is 0.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  explicit RowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+  void SetHeight(int height) { height_ = height; }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (height_ > 0) size.setHeight(height_);
+    return size;
+  }
+
+ private:
+  int height_ = 0;
+};
+
+}  // namespace
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner, new QListWidget) {
   clicksFromMouse_ = false;
   SetTabStop(true);
   SetColor(clWindow);
   List()->setUniformItemSizes(true);
+  List()->setItemDelegate(new RowDelegate(List()));
+  WatchInnerWidget(List()->viewport());
   // Code changes run with signals blocked, so every selection signal that arrives is the user's.
   QObject::connect(List(), &QListWidget::itemSelectionChanged, List(),
                    [this] { RunHandler([this] { Click(); }); });
@@ -95,12 +117,24 @@ void TListBox::SetTopIndex(int value) {
 }
 
 int TListBox::ItemHeight() const {
+  if (itemHeight_ > 0) return itemHeight_;
   return List() && List()->count() > 0 ? List()->sizeHintForRow(0) : 13;
+}
+
+void TListBox::SetItemHeight(int value) {
+  if (value < 0) value = 0;
+  if (value == itemHeight_) return;
+  itemHeight_ = value;
+  if (!List()) return;
+  static_cast<RowDelegate*>(List()->itemDelegate())->SetHeight(value);
+  List()->doItemsLayout();
 }
 
 int TListBox::ItemAtPos(TPoint point) const {
   if (!List()) return -1;
-  QListWidgetItem* item = List()->itemAt(point.X, point.Y);
+  // Client points are the control's, as its mouse events give them; the rows lie in the viewport.
+  QPoint inViewport = List()->viewport()->mapFrom(List(), QPoint(point.X, point.Y));
+  QListWidgetItem* item = List()->itemAt(inViewport);
   return item ? List()->row(item) : -1;
 }
 

@@ -26,8 +26,10 @@ class TListBox : public TWinControl, private TItemStrings::Sink {
   void SetSorted(bool value) { items_.SetSorted(value); }
   int TopIndex() const;
   void SetTopIndex(int value);
+  // Pixels per row; 0 (the default) takes the font's row height.
   int ItemHeight() const;
-  // The item at a client point, or -1.
+  void SetItemHeight(int value);
+  // The item at a client point (as the list's mouse and drag events give them), or -1.
   int ItemAtPos(TPoint point) const;
   void Clear() { items_.Clear(); }
 
@@ -46,4 +48,5 @@ class TListBox : public TWinControl, private TItemStrings::Sink {
   TItemStrings items_{*this};
   bool multiSelect_ = false;
   bool extendedSelect_ = true;
+  int itemHeight_ = 0;
 };

@@ -4,11 +4,15 @@
 
 #include "platform/classlib/base/text.h"
 #include "platform/classlib/controls/control_widgets.h"
+#include "platform/classlib/dialogs/services.h"
 
 TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit) {
   SetTabStop(true);
   SetColor(clWindow);
   Edit()->setTabChangesFocus(true);
+  // Dropped text would come from the desktop's clipboard machinery, not the layer's.
+  Edit()->setAcceptDrops(false);
+  WatchInnerWidget(Edit()->viewport());
   QObject::connect(Edit(), &QPlainTextEdit::textChanged, Edit(),
                    [this] { RunHandler([this] { TextFromWidget(); }); });
   SetScrollBars(ssNone);
@@ -92,4 +96,74 @@ void TMemo::SetScrollBars(TScrollStyle value) {
 void TMemo::ColorChanged() {
   TWinControl::ColorChanged();
   ApplyColorRole(QPalette::Base);
+}
+
+std::string TMemo::SelText() const {
+  if (!Edit()) return {};
+  // Qt separates selected lines with U+2029; the memo's lines end in CR LF.
+  QString text = Edit()->textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  return FromQString(text);
+}
+
+void TMemo::SetSelText(const std::string& value) {
+  if (!Edit()) return;
+  QString text = ToQString(value);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QChar('\r'), QChar('\n'));  // a lone CR ends a line too, as in SetText
+  Edit()->textCursor().insertText(text);
+}
+
+void TMemo::SelectAll() {
+  if (Edit()) Edit()->selectAll();
+}
+
+void TMemo::CopyToClipboard() {
+  Clipboard().SetAsText(SelText());
+}
+
+void TMemo::CutToClipboard() {
+  CopyToClipboard();
+  if (!readOnly_) SetSelText("");
+}
+
+void TMemo::PasteFromClipboard() {
+  if (!readOnly_) SetSelText(Clipboard().AsText());
+}
+
+// Shift+Insert, Shift+Delete and Ctrl+Insert act on the key itself; Ctrl+V, Ctrl+X and Ctrl+C
+// arrive as characters, after the key filters and OnKeyPress have seen them.
+bool TMemo::HandleKeyDown(std::uint16_t& key, TShiftState shift) {
+  if (TWinControl::HandleKeyDown(key, shift)) return true;
+  if (shift == ssShift && key == VK_INSERT) {
+    PasteFromClipboard();
+  } else if (shift == ssShift && key == VK_DELETE) {
+    CutToClipboard();
+  } else if (shift == ssCtrl && key == VK_INSERT) {
+    CopyToClipboard();
+  } else {
+    return false;
+  }
+  key = 0;
+  return true;
+}
+
+bool TMemo::HandleKeyPress(char& key) {
+  if (TWinControl::HandleKeyPress(key)) return true;
+  constexpr char kCopy = 0x03, kPaste = 0x16, kCut = 0x18;
+  if (key != kCopy && key != kPaste && key != kCut) return false;
+  if (key == kCopy) CopyToClipboard();
+  if (key == kPaste) PasteFromClipboard();
+  if (key == kCut) CutToClipboard();
+  key = 0;
+  return true;
+}
+
+// The middle button would paste the desktop's selection: the memo keeps it from the widget.
+bool TMemo::HandleMousePress(TMouseButton button, TShiftState shift, TPoint local, TPoint global) {
+  return TWinControl::HandleMousePress(button, shift, local, global) || button == mbMiddle;
+}
+
+bool TMemo::HandleMouseRelease(TMouseButton button, TShiftState shift, TPoint local, TPoint global) {
+  return TWinControl::HandleMouseRelease(button, shift, local, global) || button == mbMiddle;
 }

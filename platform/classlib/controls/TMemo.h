@@ -26,9 +26,21 @@ class TMemo : public TWinControl, private TItemStrings::Sink {
   void SetWantReturns(bool value) { wantReturns_ = value; }
   void SetWantTabs(bool value) { wantTabs_ = value; }
   void Clear() { SetText(""); }
+  std::string SelText() const;
+  void SetSelText(const std::string& value);
+  void SelectAll();
+  void CopyToClipboard();
+  // Every cut and paste, by key or by code, goes through these and the layer's clipboard
+  // service: the widget never reaches the clipboard on its own.
+  virtual void CutToClipboard();
+  virtual void PasteFromClipboard();
 
   TNotifyEvent OnChange;
 
+  bool HandleKeyDown(std::uint16_t& key, TShiftState shift) override;
+  bool HandleKeyPress(char& key) override;
+  bool HandleMousePress(TMouseButton button, TShiftState shift, TPoint local, TPoint global) override;
+  bool HandleMouseRelease(TMouseButton button, TShiftState shift, TPoint local, TPoint global) override;
   bool WantsReturns() const override { return wantReturns_; }
   bool WantsTabs() const override { return wantTabs_; }
   bool IsTextField() const override { return true; }

@@ -65,6 +65,7 @@ TOutline::TOutline(TComponent* owner) : TWinControl(owner, new QTreeWidget) {
   SetColor(clWindow);
   Tree()->setHeaderHidden(true);
   Tree()->setColumnCount(1);
+  WatchInnerWidget(Tree()->viewport());
   QObject::connect(Tree(), &QTreeWidget::currentItemChanged, Tree(),
                    [this] { RunHandler([this] { Click(); }); });
   QObject::connect(Tree(), &QTreeWidget::itemExpanded, Tree(),

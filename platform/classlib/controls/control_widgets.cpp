@@ -25,11 +25,18 @@ TPoint ToPoint(QPointF p) {
   return {static_cast<int>(p.x()), static_cast<int>(p.y())};
 }
 
-bool MouseEvent(TControl& control, QEvent* event) {
+// An inner widget's point (a scroll area's viewport) in the control's own client coordinates.
+TPoint ControlPoint(TControl& control, QObject* watched, QPointF position) {
+  auto* inner = static_cast<QWidget*>(watched);
+  if (inner == control.Widget() || !control.Widget()) return ToPoint(position);
+  return ToPoint(inner->mapTo(control.Widget(), position));
+}
+
+bool MouseEvent(TControl& control, QObject* watched, QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
   UpdateKeyState(mouse->modifiers());
   TShiftState shift = MouseShift(mouse->modifiers(), mouse->buttons());
-  TPoint local = ToPoint(mouse->position());
+  TPoint local = ControlPoint(control, watched, mouse->position());
   TPoint global = ToPoint(mouse->globalPosition());
   switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -49,6 +56,18 @@ bool FocusReasonCounts(QEvent* event) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+bool IsMouseEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -60,13 +79,15 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ControlEventFilter::Dispatch(QObject* watched, QEvent* event) {
+  // An inner widget only takes the presses: focus, keys and size belong to the control's widget.
+  if (watched != control_.Widget() && !IsMouseEvent(event)) return event->type() == QEvent::ContextMenu;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       if (!control_.Enabled()) return false;
-      return MouseEvent(control_, event);
+      return MouseEvent(control_, watched, event);
     case QEvent::Resize:
       control_.HandleResize();
       return false;

@@ -1,5 +1,6 @@
 #include "platform/classlib/dialogs/services.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include "platform/classlib/base/application.h"
 #include "platform/classlib/base/text.h"
 #include "platform/os/files.h"
+#include "platform/os/system.h"
 
 namespace {
 
@@ -96,4 +98,15 @@ void SetUrlOpener(UrlOpener opener) {
 int ShellExecute(const std::string& operation, const std::string& file) {
   if (!SameText(operation, "open") || file.empty()) return 2;  // ERROR_FILE_NOT_FOUND
   return OpenUrl(file) ? 33 : 2;
+}
+
+void InstallDesktopBeep() {
+  BeepService current = SetBeepService(nullptr);
+  if (!current) {
+    // Every type sounds the one beep the desktop has; without a QApplication it stays silent.
+    current = [](std::uint32_t) {
+      if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
+    };
+  }
+  SetBeepService(std::move(current));
 }

@@ -69,3 +69,7 @@ void SetUrlOpener(UrlOpener opener);  // empty restores QDesktopServices
 // The program's ShellExecute(…, "open", file, …): only "open" is supported; the file or address
 // goes to OpenUrl. Returns a value above 32 on success, as the original call does.
 int ShellExecute(const std::string& operation, const std::string& file);
+
+// Makes MessageBeep sound the desktop's beep (QApplication::beep), unless a service (a test's
+// recorder) is installed already. The forms layer calls it when the application starts.
+void InstallDesktopBeep();

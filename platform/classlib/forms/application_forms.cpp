@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "platform/classlib/controls/control_widgets.h"
+#include "platform/classlib/dialogs/services.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ FormsState& state() {
 }  // namespace
 
 void RegisterCreatedForm(TForm* form) {
+  InstallDesktopBeep();
   if (!state().mainForm) state().mainForm = form;
 }
 
@@ -34,6 +36,7 @@ void FormDestroyed(TForm* form) {
 
 int RunApplication() {
   InstallApplicationErrorBox();
+  InstallDesktopBeep();
   FormsState& s = state();
   if (s.mainForm && !s.terminated) s.mainForm->Show();
   if (s.terminated || !s.mainForm) return 0;

@@ -28,6 +28,7 @@ TEST(TraceWindowTest, RunsDownTheLeftThirdOfTheScreen) {
   EXPECT_EQ(log->MidiList->Color(), clBlack);
   EXPECT_EQ(log->MidiList->Font().Color(), clWhite);
   EXPECT_EQ(log->MidiList->Font().Name(), "Courier New");
+  EXPECT_EQ(log->MidiList->ItemHeight(), 14) << "rows of 14 pixels";
 }
 
 TEST(TraceWindowTest, NothingIsWrittenWhileHidden) {

@@ -6,6 +6,7 @@
 #include "platform/classlib/base/application.h"
 #include "platform/classlib/controls/TEdit.h"
 #include "platform/classlib/forms/application_forms.h"
+#include "platform/os/system.h"
 #include "widget_test_support.h"
 
 namespace {
@@ -46,6 +47,24 @@ TEST(UrlTest, ShellOpenGoesToTheUrlOpener) {
   EXPECT_LE(ShellExecute("print", "readme.txt"), 32);
   EXPECT_LE(ShellExecute("open", ""), 32);
   EXPECT_EQ(Services().openedUrls, (std::vector<std::string>{"http://example.org/synths"}));
+}
+
+TEST(BeepTest, StartingTheApplicationSoundsTheDesktopBeepButKeepsARecorder) {
+  const BeepService before = SetBeepService(nullptr);
+  {
+    BeepRecorder recorder;
+    CreateForm<TForm>();
+    MessageBeep(0x30);
+    EXPECT_EQ(recorder.Beeps(), (std::vector<std::uint32_t>{0x30})) << "the recorder stays in place";
+    DestroyApplicationForms();
+  }
+  EXPECT_FALSE(SetBeepService(nullptr)) << "the recorder put back the silent default";
+  CreateForm<TForm>();
+  const BeepService installed = SetBeepService(nullptr);
+  ASSERT_TRUE(installed) << "the first form installs the desktop beep";
+  installed(0);  // QApplication::beep on the offscreen platform: no crash, no output to check
+  DestroyApplicationForms();
+  SetBeepService(before);
 }
 
 TEST(ClipboardTest, TextStaysWindows1252) {
