@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/classlib/base/text.h"
+#include "platform/classlib/controls/clipboard_keys.h"
 #include "platform/classlib/controls/control_widgets.h"
 #include "platform/classlib/dialogs/services.h"
 
@@ -131,30 +132,16 @@ void TMemo::PasteFromClipboard() {
   if (!readOnly_) SetSelText(Clipboard().AsText());
 }
 
-// Shift+Insert, Shift+Delete and Ctrl+Insert act on the key itself; Ctrl+V, Ctrl+X and Ctrl+C
-// arrive as characters, after the key filters and OnKeyPress have seen them.
 bool TMemo::HandleKeyDown(std::uint16_t& key, TShiftState shift) {
   if (TWinControl::HandleKeyDown(key, shift)) return true;
-  if (shift == ssShift && key == VK_INSERT) {
-    PasteFromClipboard();
-  } else if (shift == ssShift && key == VK_DELETE) {
-    CutToClipboard();
-  } else if (shift == ssCtrl && key == VK_INSERT) {
-    CopyToClipboard();
-  } else {
-    return false;
-  }
+  if (!RunClipboardCommand(*this, ClipboardCommandOfKey(key, shift))) return false;
   key = 0;
   return true;
 }
 
 bool TMemo::HandleKeyPress(char& key) {
   if (TWinControl::HandleKeyPress(key)) return true;
-  constexpr char kCopy = 0x03, kPaste = 0x16, kCut = 0x18;
-  if (key != kCopy && key != kPaste && key != kCut) return false;
-  if (key == kCopy) CopyToClipboard();
-  if (key == kPaste) PasteFromClipboard();
-  if (key == kCut) CutToClipboard();
+  if (!RunClipboardCommand(*this, ClipboardCommandOfChar(key))) return false;
   key = 0;
   return true;
 }
