@@ -425,7 +425,7 @@ void TFBank::Panel1DragDrop(TObject* sender, TObject* source, int, int) {
   TFBank& sourceBank = *BankOf(*dragged);
   // The drop does only what the rules allow now, with the Ctrl key as it is at the drop.
   if (!Copy_Ok(sourceBank, *this, dragged->Tag, target->Tag)) return;
-  SoundNode& s = *SoundOf(*dragged);
+  SoundNode& s = *sourceBank.SoundOf(*dragged);
   SoundNode& t = *SoundOf(*target);
   if (CtrlHeld())
     SwapSounds(sourceBank, s, *this, t);
