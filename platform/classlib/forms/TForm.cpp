@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/controls/TButton.h"
 #include "platform/classlib/controls/TLabel.h"
 #include "platform/classlib/controls/captions.h"
