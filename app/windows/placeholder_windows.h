@@ -24,7 +24,6 @@ inline constexpr PlaceholderLook kRecLook{"TFRec", "FRec", "MIDI IN receive", 40
 inline constexpr PlaceholderLook kQuadLook{"TFQuad", "FQuad", "Quadratic mixture", 344, 351};
 inline constexpr PlaceholderLook kvKeybLook{"TFvKeyb", "FvKeyb", "Virtual keyboard", 588, 84};
 inline constexpr PlaceholderLook kHintLook{"TFHint", "FHint", "Edit controls", 265, 77};
-inline constexpr PlaceholderLook kLogLook{"TFLog", "FLog", "MIDI Trace", 400, 300};
 inline constexpr PlaceholderLook kIconLook{"TFIcon", "FIcon", "Choose built-in icon", 248, 85};
 inline constexpr PlaceholderLook kTipLook{"TFTip", "FTip", "Patchwright - Tip Of The Day", 430, 207};
 inline constexpr PlaceholderLook kDirLook{"TFDir", "FDir", "Directory selection", 371, 191};
@@ -38,7 +37,6 @@ using TFError = PlaceholderWindow<kErrorLook>;
 using TFRec = PlaceholderWindow<kRecLook>;
 using TFQuad = PlaceholderWindow<kQuadLook>;
 using TFvKeyb = PlaceholderWindow<kvKeybLook>;
-using TFLog = PlaceholderWindow<kLogLook>;
 using TFIcon = PlaceholderWindow<kIconLook>;
 using TFTip = PlaceholderWindow<kTipLook>;
 using TFDir = PlaceholderWindow<kDirLook>;

@@ -6,6 +6,7 @@
 #include "app/windows/TFMessage.h"
 #include "app/windows/placeholder_windows.h"
 #include "core/settings/bank_cascade.h"
+#include "midi/trace/TFLog.h"
 #include "platform/classlib/forms/application_forms.h"
 
 ProgramWindows CreateProgramWindows() {
@@ -22,7 +23,7 @@ ProgramWindows CreateProgramWindows() {
   CreateForm<TFQuad>();
   w.VirtualKeyboard = CreateForm<TFvKeyb>();
   w.Hint = CreateForm<TFHint>();
-  CreateForm<TFLog>();
+  w.Log = CreateForm<TFLog>();
   w.First = CreateForm<TFFirst>();
   CreateForm<TFIcon>();
   CreateForm<TFTip>();
