@@ -77,7 +77,7 @@ BankTypeLoadReport ReadBankTypeStream(TStream& stream, const std::string& fileLa
 
 BankTypeLoadReport LoadBankTypes(const std::string& fileName, TSLIST& list) {
   std::error_code ignored;
-  if (!std::filesystem::is_regular_file(fileName, ignored)) return {};
+  if (!std::filesystem::exists(std::filesystem::symlink_status(fileName, ignored))) return {};
   const std::string label = std::filesystem::path(fileName).filename().string();
   std::unique_ptr<TFileStream> file;
   try {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "platform/classlib/base/exceptions.h"
 #include "platform/classlib/streaming/component_text_reader.h"
+#include "platform/os/file_read.h"
 #include "tools/pwbtc/edition_classes.h"
 #include "tools/pwbtc/field_table.h"
 #include "tools/pwbtc/source_values.h"
@@ -290,9 +289,7 @@ std::vector<SourceBankType> ParseBankTypeSource(std::string_view text, const std
 }
 
 std::vector<SourceBankType> ParseBankTypeSourceFile(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) throw CompileError({fileName, 0}, "cannot open the source file");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseBankTypeSource(text.str(), fileName);
+  const FileReadResult read = ReadRegularFile(fileName);
+  if (!read.Bytes) throw CompileError({fileName, 0}, "cannot read the source file: " + read.Failure);
+  return ParseBankTypeSource(*read.Bytes, fileName);
 }
