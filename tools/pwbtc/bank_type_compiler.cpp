@@ -1,14 +1,13 @@
 #include "tools/pwbtc/bank_type_compiler.h"
 
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/banktype_file.h"
 #include "core/banktype/banktype_version.h"
 #include "platform/classlib/base/exceptions.h"
 #include "platform/classlib/base/streams.h"
+#include "platform/os/files.h"
 #include "tools/pwbtc/bank_type_compare.h"
 
 namespace {
@@ -167,24 +166,15 @@ std::vector<std::uint8_t> CompileBankTypes(std::vector<SourceBankType>& types,
 
 void CompileBankTypeFiles(const std::vector<std::string>& sourceFiles, const std::string& outputFile,
                           const std::string& versionText) {
+  for (const std::string& source : sourceFiles)
+    if (SameFile(source, outputFile))
+      throw CompileError({outputFile, 0}, "the output file is the source file " + source);
   std::vector<SourceBankType> types;
   for (const std::string& source : sourceFiles)
     for (SourceBankType& type : ParseBankTypeSourceFile(source)) types.push_back(std::move(type));
   const std::vector<std::uint8_t> bytes = CompileBankTypes(types, versionText);
-  // Written beside the target and renamed, so a failed build never leaves half a file behind.
-  const std::string partial = outputFile + ".part";
-  const auto fail = [&](const std::string& why) {
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
-    throw CompileError({outputFile, 0}, why);
-  };
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) fail("cannot write the output file");
-  }
-  std::error_code error;
-  std::filesystem::rename(partial, outputFile, error);
-  if (error) fail("cannot write the output file: " + error.message());
+  // Replaced in one step, so a failed build never leaves half a file behind.
+  std::string why;
+  if (!ReplaceFileContents(outputFile, std::string(bytes.begin(), bytes.end()), &why))
+    throw CompileError({outputFile, 0}, "cannot write the output file: " + why);
 }

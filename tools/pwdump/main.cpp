@@ -1,6 +1,7 @@
 // pwdump: prints one of the program's files as text, field by field, with byte offsets.
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,12 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::uint8_t> bytes(read.Bytes->begin(), read.Bytes->end());
   std::cout << "# " << fileName << ": " << kind->Name << ", " << bytes.size() << " bytes\n";
-  return DumpBytes(*kind, bytes, std::cout) ? 0 : 1;
+  try {
+    return DumpBytes(*kind, bytes, std::cout) ? 0 : 1;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "pwdump: out of memory\n");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "pwdump: %s: %s\n", fileName.c_str(), error.what());
+  }
+  return 1;
 }
