@@ -74,8 +74,12 @@ FileReadResult ReadRegularFile(const std::string& path, std::int64_t maxBytes, B
   // Non-blocking, so that opening a FIFO returns at once and is then refused by its type.
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.Get() < 0) {
-    FileReadResult result = Refused(FileErrorText(errno));
-    result.Missing = errno == ENOENT;
+    const int error = errno;
+    // A socket cannot be opened at all: say what it is rather than the open's error.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return Refused(TypeRefusal(info.st_mode));
+    FileReadResult result = Refused(FileErrorText(error));
+    result.Missing = error == ENOENT;
     return result;
   }
   struct stat info {};
