@@ -95,6 +95,7 @@ BankTypeLoadReport LoadBankTypes(const std::string& fileName, TSLIST& list) {
     BankTypeLoadReport report;
     report.FileFound = true;
     report.Damaged = true;
+    report.Unreadable = true;
     report.Messages.push_back(error.what());
     return report;
   }

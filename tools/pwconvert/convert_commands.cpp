@@ -43,6 +43,7 @@ TSLIST& LoadTypes(const ConvertArguments& arguments, std::ostream& messages) {
   BankTypes = std::make_unique<TSLIST>();
   const BankTypeLoadReport report = LoadBankTypes(file, *BankTypes);
   if (!report.FileFound) throw ConvertError("cannot find the bank-type file " + file);
+  if (report.Unreadable) throw ConvertError(report.Messages.front());
   std::string text;
   for (const std::string& message : report.Messages) text += "\n" + message;
   if (report.Damaged) throw ConvertError("the bank-type file " + file + " is damaged" + text);
