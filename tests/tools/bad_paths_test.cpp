@@ -26,6 +26,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A sanitizer's shadow memory does not start under a small address-space limit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct Outcome {
   int status = -1;
   std::string output;
@@ -96,6 +109,8 @@ class BadPaths : public ::testing::Test {
     // Sparse: larger than any program file, taking no room on the disk.
     std::ofstream(folder_ / "huge.bnk").close();
     fs::resize_file(folder_ / "huge.bnk", static_cast<std::uintmax_t>(kMaxProgramFileBytes) + 1);
+    std::ofstream(folder_ / "large.bnk").close();
+    fs::resize_file(folder_ / "large.bnk", 200 << 20);
     if (::geteuid() == 0) {
       ASSERT_EQ(::mknod((folder_ / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
     }
@@ -117,7 +132,10 @@ TEST_F(BadPaths, EachToolRefusesWithAReasonAndChangesNothing) {
     std::string tool;
     std::string arguments;
     std::string message;
+    std::string shell = {};  // run before the tool, in its shell
   };
+  // Less address space than the 200 MB file takes, more than the tool needs to start.
+  const std::string littleMemory = "ulimit -v 150000; ";
   std::vector<Case> cases = {
       {"pwdump", In("folder"), "it is a folder, not a file"},
       {"pwdump", In("fifo"), "it is a FIFO, not a regular file"},
@@ -126,6 +144,7 @@ TEST_F(BadPaths, EachToolRefusesWithAReasonAndChangesNothing) {
       {"pwdump", "/dev/zero", "it is a device, not a regular file"},
       {"pwdump", In("huge.bnk"), "more than the 268435456 such a file can hold"},
       {"pwdump", In("missing.bnk"), "there is no such file or folder"},
+      {"pwdump", In("large.bnk"), "not enough memory to read its 209715200 bytes", littleMemory},
       {"pwbtc", "-o " + In("out.ini") + " " + In("folder"), "it is a folder, not a file"},
       {"pwbtc", "-o " + In("out.ini") + " " + In("fifo"), "it is a FIFO, not a regular file"},
       {"pwbtc", "-o " + In("out.ini") + " " + In("zero"), "it is a device, not a regular file"},
@@ -149,6 +168,8 @@ TEST_F(BadPaths, EachToolRefusesWithAReasonAndChangesNothing) {
       {"pwconvert", "export " + In("bank.bnk") + " " + In("bank.bnk") + types, "is the input file"},
       {"pwconvert", "export " + In("folder") + " " + In("out.syx") + types, "it is a folder, not a file"},
       {"pwconvert", "export " + In("huge.bnk") + " " + In("out.syx") + types, "more than the 268435456"},
+      {"pwconvert", "export " + In("large.bnk") + " " + In("out.syx") + types, "not enough memory",
+       littleMemory},
       {"pwconvert", "export " + In("bank.bnk") + " " + In("fifo") + types,
        "it is a device, a FIFO or a socket"},
       {"pwconvert", "export " + In("bank.bnk") + " " + In("socket") + types,
@@ -167,14 +188,16 @@ TEST_F(BadPaths, EachToolRefusesWithAReasonAndChangesNothing) {
   const std::map<std::string, std::string> before = Snapshot(folder_);
   std::printf("| tool | arguments | status | message |\n|---|---|---|---|\n");
   for (const Case& c : cases) {
-    const Outcome outcome = RunCommand(Tool(c.tool.c_str()) + " " + c.arguments);
+    if (kSanitized && !c.shell.empty()) continue;
+    const Outcome outcome = RunCommand(c.shell + Tool(c.tool.c_str()) + " " + c.arguments);
     std::string shown = c.arguments;
     for (std::size_t at; (at = shown.find(folder_.string() + "/")) != std::string::npos;)
       shown.erase(at, folder_.string().size() + 1);
     std::string message = outcome.output.substr(0, outcome.output.find('\n'));
     for (std::size_t at; (at = message.find(folder_.string() + "/")) != std::string::npos;)
       message.erase(at, folder_.string().size() + 1);
-    std::printf("| %s | %s | %d | %s |\n", c.tool.c_str(), shown.c_str(), outcome.status, message.c_str());
+    std::printf("| %s%s | %s | %d | %s |\n", c.shell.c_str(), c.tool.c_str(), shown.c_str(), outcome.status,
+                message.c_str());
     EXPECT_EQ(outcome.status, 1) << c.tool << " " << c.arguments << "\n" << outcome.output;
     EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.tool << " " << c.arguments << "\n"
                                                                  << outcome.output;

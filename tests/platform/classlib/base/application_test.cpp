@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 #include "platform/classlib/base/exceptions.h"
@@ -44,6 +45,16 @@ TEST_F(ApplicationTest, ShowExceptionUsesTheTitleAsCaption) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, "Range check error.");
   EXPECT_EQ(shown[0].caption, "Patchwright");
+}
+
+TEST_F(ApplicationTest, RunningOutOfMemoryIsSaidInWords) {
+  try {
+    throw std::bad_alloc();
+  } catch (...) {
+    Application->HandleException();
+  }
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Out of memory.");
 }
 
 TEST_F(ApplicationTest, HandleExceptionPrefersOnException) {
