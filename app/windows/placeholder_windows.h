@@ -20,7 +20,6 @@ inline constexpr PlaceholderLook kInfosLook{"TFInfos", "FInfos", "Global paramet
 inline constexpr PlaceholderLook kMcopyLook{"TFMcopy", "FMcopy", "Multi Copy", 400, 300};
 inline constexpr PlaceholderLook kFormatLook{"TFFormat", "FFormat", "Format", 300, 200};
 inline constexpr PlaceholderLook kErrorLook{"TFError", "FError", "Error", 300, 120};
-inline constexpr PlaceholderLook kRecLook{"TFRec", "FRec", "MIDI IN receive", 400, 200};
 inline constexpr PlaceholderLook kQuadLook{"TFQuad", "FQuad", "Quadratic mixture", 344, 351};
 inline constexpr PlaceholderLook kvKeybLook{"TFvKeyb", "FvKeyb", "Virtual keyboard", 588, 84};
 inline constexpr PlaceholderLook kHintLook{"TFHint", "FHint", "Edit controls", 265, 77};
@@ -34,7 +33,6 @@ using TFImport = PlaceholderWindow<kImportLook>;
 using TFMcopy = PlaceholderWindow<kMcopyLook>;
 using TFFormat = PlaceholderWindow<kFormatLook>;
 using TFError = PlaceholderWindow<kErrorLook>;
-using TFRec = PlaceholderWindow<kRecLook>;
 using TFQuad = PlaceholderWindow<kQuadLook>;
 using TFvKeyb = PlaceholderWindow<kvKeybLook>;
 using TFIcon = PlaceholderWindow<kIconLook>;

@@ -1,5 +1,6 @@
 #include "app/windows/program_windows.h"
 
+#include "app/receive/TFRec.h"
 #include "app/windows/TFConf.h"
 #include "app/windows/TFFirst.h"
 #include "app/windows/TFMenu.h"
