@@ -168,7 +168,8 @@ void TMYENV::SetPointX(int point, std::int32_t value) {
   marker->SetLeft(left);
   Changed(point);
   // Later points travel from this marker: they are placed again from the sound.
-  if (left != old && point < nbp_) RefreshFromSound(marker, -2);
+  if (left != old && point < nbp_)
+    if (TPT* moved = Marker(point)) RefreshFromSound(moved, -2);
 }
 
 void TMYENV::SetPointY(int point, std::int32_t value) {
@@ -280,17 +281,17 @@ void TMYENV::DragPoint(int point, int left, int top) {
 void TMYENV::UpdateHints() {
   EditionParams* params = Params();
   bool sound = params && params->HasSound();
+  // Only a bound coordinate shows its value; without a sound it reads 0.
+  auto shown = [sound](bool bound, std::int32_t value) -> std::optional<std::int32_t> {
+    if (!bound) return std::nullopt;
+    return sound ? value : 0;
+  };
   for (int i = 1; i <= static_cast<int>(markers_.size()); ++i) {
     TPT* marker = Marker(i);
     // The markers are within their travels here: reading their values moves nothing.
-    auto value = [&](bool bound, auto range, MarkerTravel travel, int position,
-                     auto read) -> std::optional<std::int32_t> {
-      if (!bound) return std::nullopt;
-      return sound ? read(position, range, travel) : 0;
-    };
     std::string hint =
-        PointHint(value(XPointType(i) == ptBound, XRange(i), XTravelOf(i), marker->Left(), XValue),
-                  value(YPointType(i) == ptBound, YRange(i), YTravelOf(i), marker->Top(), YValue));
+        PointHint(shown(XPointType(i) == ptBound, XValue(marker->Left(), XRange(i), XTravelOf(i))),
+                  shown(YPointType(i) == ptBound, YValue(marker->Top(), YRange(i), YTravelOf(i))));
     marker->SetHint(hint);
     marker->SetShowHint(WithHint && !hint.empty());
   }

@@ -58,9 +58,9 @@ void TCUR::ValueToPosition(std::int32_t Offset, std::int32_t Span) {
 
 void TCUR::PlaceKnob() {
   MoveKnobTo(Travel().Start);
-  NotifyChange();
-  if (IsMaster)
-    if (TMIXER* mixer = Mixer()) mixer->MoveAllFaders(KnobPosition(), 0, kMoveAbsolute);
+  // The report comes last: a handler may rebuild the faders.
+  if (!IsMaster) return NotifyChange();
+  if (TMIXER* mixer = Mixer()) mixer->MoveAllFaders(KnobPosition(), 0, kMoveAbsolute);
 }
 
 void TCUR::NotifyChange() {

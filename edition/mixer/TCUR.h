@@ -20,6 +20,7 @@ class TCUR : public TPanel {
   std::uint8_t Index = 0;
   bool IsMaster = false;
 
+  // Published: Kind (default ckHorizontal), OnChange, OnResize (the panel's).
   TCURKIND Kind() const { return kind_; }
   void SetKind(TCURKIND value);
 
@@ -35,6 +36,9 @@ class TCUR : public TPanel {
   void PlaceKnob();
   // Reports an ordinary fader's move to its mixer; the master reports nothing.
   void NotifyChange();
+  // Never raised by the fader itself.
+  TNotifyEvent OnChange;
+
   // The fader's resize handler: sizes the knob and puts it at its minimum, reporting nothing.
   void Resize(TObject* Sender);
   using TPanel::Resize;

@@ -228,6 +228,30 @@ TEST_F(EnvelopeTest, ARefreshFromItsOwnMarkerLeavesThatPointUnderThePointer) {
   EXPECT_EQ(Marker(3).Top(), 36);
 }
 
+TEST_F(EnvelopeTest, NoPointPlacedByARefreshIsWrittenBack) {
+  Bind(1, 64, 64);
+  Bind(2, 30, 10);
+  int attachedDuring = 0, changes = 0;
+  On(envelope->OnChange, [&](TObject*) {
+    ++changes;
+    if (envelope->OnOneChange) ++attachedDuring;
+  });
+  Activate();  // moving point 1 places the later points again, inside the refresh
+  EXPECT_GT(changes, 5);
+  EXPECT_EQ(attachedDuring, 0);
+  EXPECT_TRUE(envelope->OnOneChange);  // only the outermost refresh attaches it again
+  EXPECT_TRUE(window->writes.empty());
+}
+
+TEST_F(EnvelopeTest, AHandlerMayMakeTheMarkersAnewDuringADrag) {
+  Bind(1, 64, 64);
+  Activate();
+  On(envelope->OnChange, [&](TObject*) { envelope->SetNbp(envelope->Nbp() == 5 ? 3 : 5); });
+  Drag(1, 10, -10);
+  EXPECT_EQ(envelope->Markers().size(), 3u);
+  for (int i = 1; i <= 3; ++i) EXPECT_LE(Marker(i).Left(), envelope->XMaxPos(i));
+}
+
 TEST_F(EnvelopeTest, AnEmptyRangeStaysAtItsMinimumAndWritesNothing) {
   Bind(1, 64, 64);
   window->ranges[12] = {5, 4};

@@ -44,9 +44,10 @@ class MixerTest : public ::testing::Test {
   void Drag(int i, int dy, Qt::MouseButton button, Qt::MouseButtons held = {},
             Qt::KeyboardModifiers keys = Qt::NoModifier) {
     if (!held) held = button;
-    SendMouse(Knob(i), QEvent::MouseButtonPress, {5, 2}, button, button, keys);
-    SendMouse(Knob(i), QEvent::MouseMove, {5, 2 + dy}, Qt::NoButton, held, keys);
-    SendMouse(Knob(i), QEvent::MouseButtonRelease, {5, 2 + dy}, button, Qt::NoButton, keys);
+    TGuarded<TCURSEUR> knob = &Knob(i);  // a handler may free it
+    SendMouse(*knob.Get(), QEvent::MouseButtonPress, {5, 2}, button, button, keys);
+    SendMouse(*knob.Get(), QEvent::MouseMove, {5, 2 + dy}, Qt::NoButton, held, keys);
+    if (knob) SendMouse(*knob.Get(), QEvent::MouseButtonRelease, {5, 2 + dy}, button, Qt::NoButton, keys);
   }
 
   TForm* form = nullptr;
@@ -227,6 +228,26 @@ TEST_F(MixerTest, OnlyTheMixersOwnFadersCount) {
   EXPECT_EQ(stray->Knob()->Left(), 9);  // it still drags as a fader of its own
   EXPECT_EQ(mixer->Faders().size(), 5u);
   EXPECT_EQ(log, "0.1.2.3.0.1.2.3.0.1.2.3.");
+}
+
+TEST_F(MixerTest, AHandlerMayRebuildTheFadersWhileTheyMove) {
+  // Rebuilding frees the fader being dragged or placed; the mixer stops walking the old ones.
+  bool rebuilt = false;
+  On(mixer->OnOneChange, [&](TObject*, std::uint8_t) {
+    if (rebuilt) return;
+    rebuilt = true;
+    mixer->SetNumOfScroll(mixer->NumOfScroll() == 3 ? 4 : 3);
+  });
+  Drag(4, -5, Qt::LeftButton);  // the master moves fader 0, whose report rebuilds
+  EXPECT_TRUE(rebuilt);
+  EXPECT_EQ(mixer->Faders().size(), 3u);
+  rebuilt = false;
+  Drag(0, -5, Qt::LeftButton);  // an ordinary fader freed by its own report
+  EXPECT_EQ(mixer->Faders().size(), 4u);
+  rebuilt = false;
+  mixer->SetBounds(10, 10, 90, 60);  // and in a layout pass
+  EXPECT_EQ(mixer->Faders().size(), 3u);
+  for (TCUR* fader : mixer->Faders()) EXPECT_EQ(fader->Knob()->Top(), 53);
 }
 
 TEST_F(MixerTest, TrackAndKnobAreDrawnInTheHoldersColours) {
