@@ -23,15 +23,17 @@ void TCURSEUR::KnobMouseMove(TObject*, TShiftState Shift, int X, int Y) {
   int delta = DragDelta(kind, GrabPoint, X, Y);
   if (delta == 0) return;
   int moved = MovedBy(kind, fader->KnobPosition(), delta);
-  if (fader->Travel().Contains(moved)) {
-    fader->MoveKnobTo(moved);
-    fader->NotifyChange();
+  bool inTravel = fader->Travel().Contains(moved);
+  if (inTravel) fader->MoveKnobTo(moved);
+  // A handler of the report may rebuild the faders: nothing of this one is touched after it.
+  if (!fader->IsMaster) {
+    if (inTravel) fader->NotifyChange();
+    return;
   }
   // The others follow even when the master itself is stopped by the end of its travel.
-  if (fader->IsMaster)
-    if (TMIXER* mixer = fader->Mixer())
-      mixer->MoveAllFaders(moved, static_cast<std::int16_t>(delta),
-                           Shift == ssLeft ? kMoveRelative : kMoveAbsolute);
+  if (TMIXER* mixer = fader->Mixer())
+    mixer->MoveAllFaders(moved, static_cast<std::int16_t>(delta),
+                         Shift == ssLeft ? kMoveRelative : kMoveAbsolute);
 }
 
 void TCURSEUR::MasterDblClick(TObject*) {
