@@ -75,13 +75,8 @@ void TCUR::Resize(TObject*) {
 
 void TCUR::Paint() {
   TPanel::Paint();
-  FaderColors colors = HolderColors(*this);
   TCanvas& canvas = Canvas();
-  canvas.Brush().SetColor(colors.Face);
-  canvas.Brush().SetStyle(bsSolid);
-  canvas.FillRect(ClientRect());
-  canvas.Pen().SetWidth(1);
-  canvas.Pen().SetStyle(psSolid);
+  FaderColors colors = PaintFaderBackground(*this, canvas, ClientRect());
   for (const FigureLine& line : TrackFigure(kind_, ClientWidth(), ClientHeight())) {
     canvas.Pen().SetColor(line.Light ? clWhite : colors.Ink);
     canvas.MoveTo(line.From.X, line.From.Y);

@@ -45,13 +45,8 @@ void TCURSEUR::MasterDblClick(TObject*) {
 void TCURSEUR::Paint() {
   TCUR* fader = Fader();
   if (!fader) return;
-  FaderColors colors = HolderColors(*this);
   TCanvas& canvas = Canvas();
-  canvas.Brush().SetColor(colors.Face);
-  canvas.Brush().SetStyle(bsSolid);
-  canvas.FillRect(ClientRect());
-  canvas.Pen().SetWidth(1);
-  canvas.Pen().SetStyle(psSolid);
+  FaderColors colors = PaintFaderBackground(*this, canvas, ClientRect());
   KnobOutline outline = KnobFigure(fader->Kind(), ClientWidth(), ClientHeight());
   canvas.Pen().SetColor(clWhite);
   canvas.MoveTo(outline.Light[0].X, outline.Light[0].Y);

@@ -10,3 +10,13 @@ FaderColors HolderColors(const TControl& trackOrKnob) {
   if (!holder) return {};
   return {holder->Color(), holder->Font().Color()};
 }
+
+FaderColors PaintFaderBackground(const TControl& trackOrKnob, TCanvas& canvas, const TRect& area) {
+  FaderColors colors = HolderColors(trackOrKnob);
+  canvas.Brush().SetColor(colors.Face);
+  canvas.Brush().SetStyle(bsSolid);
+  canvas.FillRect(area);
+  canvas.Pen().SetWidth(1);
+  canvas.Pen().SetStyle(psSolid);
+  return colors;
+}

@@ -11,6 +11,7 @@
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/forms/screenshot.h"
 #include "platform/classlib/graphics/cursors.h"
+#include "tests/edition/edition_test_support.h"
 #include "widget_test_support.h"
 
 namespace {
@@ -51,11 +52,6 @@ class FakeWindow : public TForm, public EditionParams {
 };
 
 using Writes = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-TColor PixelOf(TControl& control, int x, int y) {
-  QRgb rgb = control.Widget()->grab().toImage().pixel(x, y);
-  return static_cast<TColor>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
-}
 
 class EnvelopeTest : public ::testing::Test {
  protected:

@@ -9,14 +9,10 @@
 #include "edition/mixer/TCURSEUR.h"
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/forms/screenshot.h"
+#include "tests/edition/edition_test_support.h"
 #include "widget_test_support.h"
 
 namespace {
-
-TColor PixelOf(TControl& control, int x, int y) {
-  QRgb rgb = control.Widget()->grab().toImage().pixel(x, y);
-  return static_cast<TColor>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
-}
 
 class MixerTest : public ::testing::Test {
  protected:
