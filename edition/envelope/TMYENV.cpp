@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/banks/delayed_send.h"
+
 TMYENV::TMYENV(TComponent* owner) : TPanel(owner) {
   SetParent(dynamic_cast<TWinControl*>(owner));
   myPen_.SetWidth(1);
@@ -231,7 +233,7 @@ void TMYENV::RefreshFromSound(TObject* Sender, std::int32_t Index) {
   KeepMarkersInTravel();
   UpdateHints();
   if (Index == -1) Repaint();
-  params->RestartSendTimer();
+  RestartDelayedSend();  // every refresh of an envelope restarts the delayed send
   if (--refreshDepth_ == 0) OnOneChange = TNOTIFYINDEX(this, &TMYENV::PointChanged, "PointChanged");
 }
 

@@ -33,6 +33,4 @@ class EditionParams {
   virtual bool DependsOn(const TObject* parent, std::int32_t index, std::int32_t lsb) const = 0;
   // The displayed range of a parameter, from the parameter definitions that apply to it.
   virtual ParamRange DisplayRange(std::int32_t index) const = 0;
-  // Every refresh of a restarting control starts the delayed send of the sound anew.
-  virtual void RestartSendTimer() = 0;
 };

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/banks/delayed_send.h"
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/forms/screenshot.h"
 #include "platform/classlib/graphics/cursors.h"
@@ -42,13 +43,11 @@ class FakeWindow : public TForm, public EditionParams {
     auto it = ranges.find(index);
     return it == ranges.end() ? ParamRange{0, 127} : it->second;
   }
-  void RestartSendTimer() override { ++restarts; }
 
   bool sound = true;
   std::map<std::int32_t, std::int32_t> values;
   std::map<std::int32_t, ParamRange> ranges;
   std::vector<std::pair<std::int32_t, std::int32_t>> writes;
-  int restarts = 0;
 };
 
 using Writes = std::vector<std::pair<std::int32_t, std::int32_t>>;
@@ -56,6 +55,9 @@ using Writes = std::vector<std::pair<std::int32_t, std::int32_t>>;
 class EnvelopeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    auto host = std::make_unique<RecordingDelayedSendHost>();
+    sends = host.get();
+    previousHost = SetDelayedSendHost(std::move(host));
     window = CreateForm<FakeWindow>();
     window->SetBounds(0, 0, 320, 200);
     envelope = CreateComponent<TMYENV>(*window);
@@ -81,8 +83,12 @@ class EnvelopeTest : public ::testing::Test {
     SendMouse(Marker(point), QEvent::MouseMove, {3 + dx, 3 + dy}, Qt::NoButton, held, keys);
   }
 
+  void TearDown() override { SetDelayedSendHost(std::move(previousHost)); }
+
   FakeWindow* window = nullptr;
   TMYENV* envelope = nullptr;
+  RecordingDelayedSendHost* sends = nullptr;
+  std::unique_ptr<DelayedSendHost> previousHost;
 };
 
 TEST_F(EnvelopeTest, ANewEnvelopeHasFiveMarkersAndNoHandler) {
@@ -126,7 +132,8 @@ TEST_F(EnvelopeTest, TheExampleGeometryOnTheControl) {
     EXPECT_EQ(Marker(1).Left(), c.left) << int{c.xType};
     EXPECT_EQ(Marker(1).Top(), c.top) << int{c.yType};
   }
-  EXPECT_GE(window->restarts, 4);  // every refresh restarts the delayed send
+  EXPECT_GE(sends->Restarts, 4);  // every refresh restarts the delayed send
+  EXPECT_EQ(sends->Sends, 0);
   EXPECT_TRUE(window->writes.empty());
 }
 
