@@ -1,11 +1,14 @@
 #include "app/windows/program_windows.h"
 
+#include "app/bank/TFBank.h"
+#include "app/bank/bank_window_services.h"
 #include "app/receive/TFRec.h"
 #include "app/windows/TFConf.h"
 #include "app/windows/TFFirst.h"
 #include "app/windows/TFMenu.h"
 #include "app/windows/TFMessage.h"
 #include "app/windows/placeholder_windows.h"
+#include "core/banktype/TSET.h"
 #include "core/settings/bank_cascade.h"
 #include "midi/trace/TFLog.h"
 #include "platform/classlib/forms/application_forms.h"
@@ -35,12 +38,14 @@ ProgramWindows CreateProgramWindows() {
   FMessageForm = w.Message;
   SetConfirmDialog(std::make_unique<FConfDialog>(w.Conf));
   SetProgressWindow(std::make_unique<FMessageProgress>(w.Message));
+  SetBankWindowFactory(std::make_unique<TFBankFactory>());
   return w;
 }
 
 void ReleaseWindowServices() {
   SetConfirmDialog(std::make_unique<RecordingConfirmDialog>());
   SetProgressWindow(std::make_unique<RecordingProgressWindow>());
+  SetBankWindowFactory(std::make_unique<PlainBankWindowFactory>());
   FConf = nullptr;
   FMessageForm = nullptr;
 }
@@ -52,7 +57,9 @@ WindowSettings ProgramSettingsWindows::Current() const {
   s.French = windows_.Infos->Francais;
   s.KeyboardLeft = static_cast<std::int16_t>(windows_.VirtualKeyboard->Left());
   s.KeyboardTop = static_cast<std::int16_t>(windows_.VirtualKeyboard->Top());
-  s.LastBankType = LastBankTypeName;  // the main window keeps no bank type of its own yet
+  // A run in which no bank window asked for the stored name keeps it as it was read.
+  const TSET* last = CurrentBankWindowServices().LastBankType();
+  s.LastBankType = last ? last->Name : LastBankTypeName;
   s.HideBankHelp = windows_.Hint->HideBankHelp;
   s.HideEditionHelp = windows_.Hint->HideEditionHelp;
   return s;
