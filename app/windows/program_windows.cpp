@@ -2,6 +2,7 @@
 
 #include "app/bank/TFBank.h"
 #include "app/bank/bank_window_services.h"
+#include "app/receive/TFRec.h"
 #include "app/windows/TFConf.h"
 #include "app/windows/TFFirst.h"
 #include "app/windows/TFMenu.h"
@@ -9,6 +10,7 @@
 #include "app/windows/placeholder_windows.h"
 #include "core/banktype/TSET.h"
 #include "core/settings/bank_cascade.h"
+#include "midi/trace/TFLog.h"
 #include "platform/classlib/forms/application_forms.h"
 
 ProgramWindows CreateProgramWindows() {
@@ -25,7 +27,7 @@ ProgramWindows CreateProgramWindows() {
   CreateForm<TFQuad>();
   w.VirtualKeyboard = CreateForm<TFvKeyb>();
   w.Hint = CreateForm<TFHint>();
-  CreateForm<TFLog>();
+  w.Log = CreateForm<TFLog>();
   w.First = CreateForm<TFFirst>();
   CreateForm<TFIcon>();
   CreateForm<TFTip>();
