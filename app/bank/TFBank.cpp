@@ -6,6 +6,7 @@
 #include "app/controls/TCombobox2.h"
 #include "app/controls/select_combo_text.h"
 #include "core/banks/delayed_send.h"
+#include "core/banks/sound_moves.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/edition_window.h"
@@ -495,17 +496,6 @@ std::vector<SoundChoice> TFBank::InitComboWithSnds(TComboBox& combo, bool includ
       SoundChoices(SoundList.get(), includeLibrarySounds, includeEmpty, bankType);
   for (const SoundChoice& choice : choices) combo.Items().Add(choice.Name);
   return choices;
-}
-
-void TFBank::Append(SoundNode* source) {
-  if (!BankType) return;
-  if (!SoundList) {
-    SoundList = NewSoundList(*BankType);
-    Sounds1->SetEnabled(true);
-  }
-  AppendSounds(SoundList.get(), *BankType, source);
-  Modified = 1;
-  if (Sounds->Visible()) ScrollBar1Scroll(FirstShown);
 }
 
 void TFBank::BankListDropDown(TObject*) {

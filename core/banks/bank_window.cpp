@@ -2,6 +2,7 @@
 
 #include "core/banks/bank_editors.h"
 #include "core/banks/bank_window_table.h"
+#include "core/banks/sound_moves.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
 #include "core/common/confirm.h"
@@ -85,6 +86,18 @@ bool BankWindow::FormClose() {
 void BankWindow::ReplaceSoundList(std::unique_ptr<SoundNode> list) {
   CloseEditorsOfBank(*this);
   SoundList = std::move(list);
+}
+
+int BankWindow::Append(SoundNode* source) {
+  if (!BankType) return 0;
+  if (!SoundList) {
+    SoundList = NewSoundList(*BankType);
+    ShowBankType(*BankType);
+  }
+  const int moved = AppendSounds(SoundList.get(), *BankType, source);
+  Modified = 1;
+  if (!NamesVisible()) ScrollBar1Scroll(FirstShown);
+  return moved;
 }
 
 void PlainBankWindow::SetBankName(const std::string& name) {
