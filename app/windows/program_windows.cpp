@@ -1,10 +1,13 @@
 #include "app/windows/program_windows.h"
 
+#include "app/dialogs/TFDataname.h"
+#include "app/dialogs/TFHint.h"
+#include "app/menu/TFMenu.h"
 #include "app/windows/TFConf.h"
 #include "app/windows/TFFirst.h"
-#include "app/windows/TFMenu.h"
 #include "app/windows/TFMessage.h"
 #include "app/windows/placeholder_windows.h"
+#include "core/banktype/TSET.h"
 #include "core/settings/bank_cascade.h"
 #include "platform/classlib/forms/application_forms.h"
 
@@ -29,6 +32,7 @@ ProgramWindows CreateProgramWindows() {
   w.Message = CreateForm<TFMessage>();
   CreateForm<TFDir>();
   w.Conf = CreateForm<TFConf>();
+  w.Menu->SetDialogs(w.About, w.Infos);
   FConf = w.Conf;
   FMessageForm = w.Message;
   SetConfirmDialog(std::make_unique<FConfDialog>(w.Conf));
@@ -50,7 +54,8 @@ WindowSettings ProgramSettingsWindows::Current() const {
   s.French = windows_.Infos->Francais;
   s.KeyboardLeft = static_cast<std::int16_t>(windows_.VirtualKeyboard->Left());
   s.KeyboardTop = static_cast<std::int16_t>(windows_.VirtualKeyboard->Top());
-  s.LastBankType = LastBankTypeName;  // the main window keeps no bank type of its own yet
+  // Until a bank window asked for it, the name read at start-up is kept.
+  s.LastBankType = windows_.Menu->LastBankType() ? windows_.Menu->LastBankType()->Name : LastBankTypeName;
   s.HideBankHelp = windows_.Hint->HideBankHelp;
   s.HideEditionHelp = windows_.Hint->HideEditionHelp;
   return s;

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/windows/TFMenu.h"
+#include "app/dialogs/TFHint.h"
+#include "app/menu/TFMenu.h"
 #include "app/windows/placeholder_windows.h"
+#include "core/banktype/TSET.h"
 #include "core/settings/bank_cascade.h"
 #include "platform/classlib/base/application.h"
-#include "platform/classlib/controls/TButton.h"
+#include "platform/classlib/controls/TSpeedButton.h"
 #include "platform/classlib/forms/application_forms.h"
 #include "widget_test_support.h"
 
@@ -76,11 +78,18 @@ TEST_F(ProgramWindowsTest, SettingsFieldsLiveInTheirWindows) {
   EXPECT_EQ(windows.VirtualKeyboard->Top(), 500);
   EXPECT_EQ(windows.Hint->HideBankHelp, 1);
   EXPECT_EQ(windows.Hint->HideEditionHelp, 1);
+  // No bank window asked for the stored type in this run: its name is kept as it was read.
   LastBankTypeName = "Prophet";
   WindowSettings expected = stored;
   expected.LastBankType = "Prophet";
   EXPECT_EQ(settings.Current(), expected);
+  // Once a bank window turned it into the main window's type, that type's name is stored.
   LastBankTypeName.clear();
+  TSET type(nullptr);
+  type.Name = "Prophet '08";
+  windows.Menu->SetLastBankType(&type);
+  expected.LastBankType = "Prophet '08";
+  EXPECT_EQ(settings.Current(), expected);
 }
 
 TEST_F(ProgramWindowsTest, ExitClosesTheMainWindowAndEndsTheLoop) {
