@@ -92,6 +92,15 @@ TEST_F(ProgramWindowsTest, SettingsFieldsLiveInTheirWindows) {
   EXPECT_EQ(settings.Current(), expected);
 }
 
+TEST_F(ProgramWindowsTest, TheBarOpensAboutAndGlobalParametersModally) {
+  const ProgramWindows windows = CreateProgramWindows();
+  Services().modal->Answer("FAbout", 1);
+  Services().modal->Answer("FInfos", 1);
+  Click(*windows.Menu->ToAbout);
+  Click(*windows.Menu->ToInfo);
+  EXPECT_EQ(Services().modal->Shown(), (std::vector<std::string>{"FAbout", "FInfos"}));
+}
+
 TEST_F(ProgramWindowsTest, ExitClosesTheMainWindowAndEndsTheLoop) {
   const ProgramWindows windows = CreateProgramWindows();
   windows.Menu->Show();
