@@ -58,6 +58,12 @@ bool ApplicationTerminated() {
   return state().terminated;
 }
 
+void MinimizeApplication() {
+  for (int i = 0; i < Application->ComponentCount(); ++i)
+    if (auto* form = dynamic_cast<TForm*>(Application->Components(i)); form && form->Visible())
+      form->SetWindowState(wsMinimized);
+}
+
 void DestroyApplicationForms() {
   for (int i = Application->ComponentCount() - 1; i >= 0; --i)
     if (dynamic_cast<TForm*>(Application->Components(i)))
