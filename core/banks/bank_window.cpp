@@ -8,23 +8,9 @@
 #include "core/common/confirm.h"
 #include "core/settings/TGLOBAL.h"
 #include "core/sounds/sound_list.h"
+#include "platform/os/name_case.h"
 
 namespace {
-
-// Windows-1252 lower case: ASCII and the accented capitals.
-char LowerCase1252(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
-  if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
-  if (b == 0x8A || b == 0x8C || b == 0x8E) return static_cast<char>(b + 16);
-  if (b == 0x9F) return static_cast<char>(0xFF);
-  return c;
-}
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = LowerCase1252(c);
-  return text;
-}
 
 bool BanksSavedAtExit() {
   return GlobalSettings && GlobalSettings->BanksSaved;
@@ -39,7 +25,7 @@ void BankWindow::SetFileName(const std::string& name) {
 }
 
 void BankWindow::UpdateCaption() {
-  ShowCaption(BankName() + " - " + LowerCase(BankFileName));
+  ShowCaption(BankName() + " - " + LowerCaseText1252(BankFileName));
 }
 
 void BankWindow::SetBankType(TSET* bankType) {
