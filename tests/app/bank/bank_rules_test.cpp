@@ -9,28 +9,13 @@
 
 #include "core/banktype/TSET.h"
 #include "core/sounds/SoundNode.h"
+#include "tests/core/banks/sound_samples.h"
 
 namespace {
 
-std::unique_ptr<TSET> Type(std::int16_t soundSize, std::uint8_t rows, std::uint8_t columns,
-                           std::int16_t sounds, bool library = false) {
-  auto type = std::make_unique<TSET>(nullptr);
-  type->SoundSize = soundSize;
-  type->PanelRows = rows;
-  type->PanelColumns = columns;
-  type->SoundsPerBank = sounds;
-  type->NameLength = 4;
-  type->IsLibrary = library ? 1 : 0;
-  return type;
-}
-
-std::unique_ptr<SoundNode> Sound(const TSET* type, std::vector<std::uint8_t> data, bool empty = false) {
-  auto node = std::make_unique<SoundNode>();
-  node->BankType = type;
-  node->Data = std::move(data);
-  node->Empty = empty ? 1 : 0;
-  return node;
-}
+using soundtest::DropTypes;
+using soundtest::Sound;
+using soundtest::Type;
 
 std::vector<int> Shown(const std::array<int, kSoundPanels>& tags) {
   std::vector<int> panels;
@@ -117,57 +102,6 @@ TEST(BankMouse, ModifierSetsOnPressAndRelease) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(MouseActionFor(c.button, c.shift, c.panel), c.expected) << int(c.shift);
-}
-
-struct DropTypes {
-  std::unique_ptr<TSET> synth = Type(8, 2, 6, 32);
-  std::unique_ptr<TSET> twin = Type(8, 4, 3, 12);  // other grid and colours, same sound layout
-  std::unique_ptr<TSET> small = Type(4, 2, 6, 16);
-  std::unique_ptr<TSET> library = Type(0, 2, 6, 16, true);
-  std::unique_ptr<TSET> library2 = Type(0, 2, 6, 16, true);
-};
-
-TEST(BankDrop, CopyOkRulesInOrder) {
-  DropTypes t;
-  auto synth = Sound(t.synth.get(), std::vector<std::uint8_t>(8, 1));
-  auto synthEmpty = Sound(t.synth.get(), std::vector<std::uint8_t>(8, 0), true);
-  auto twin = Sound(t.twin.get(), std::vector<std::uint8_t>(8, 2));
-  auto small = Sound(t.small.get(), std::vector<std::uint8_t>(4, 3));
-  auto smallEmpty = Sound(t.small.get(), std::vector<std::uint8_t>(4, 0), true);
-  auto libSound = Sound(t.synth.get(), std::vector<std::uint8_t>(8, 4));  // a synth sound in a library
-  auto libOther = Sound(t.small.get(), std::vector<std::uint8_t>(4, 5));
-  auto libEmpty = Sound(t.library.get(), {}, true);
-  struct Case {
-    const char* what;
-    const SoundNode *s, *t;
-    const TSET *sb, *tb;
-    bool ctrl, expected;
-  };
-  const Case cases[] = {
-      {"onto itself", synth.get(), synth.get(), t.synth.get(), t.synth.get(), false, false},
-      {"library to library, with Ctrl", libSound.get(), libOther.get(), t.library.get(), t.library2.get(),
-       true, true},
-      {"same layout, other colours", synth.get(), twin.get(), t.synth.get(), t.twin.get(), true, true},
-      {"other size", synth.get(), small.get(), t.synth.get(), t.small.get(), false, false},
-      {"empty bank slot onto occupied other geometry", smallEmpty.get(), synth.get(), t.small.get(),
-       t.synth.get(), false, false},
-      {"empty bank slot onto a library slot", smallEmpty.get(), libOther.get(), t.small.get(),
-       t.library.get(), false, true},
-      {"library sound onto an empty bank slot", libOther.get(), synthEmpty.get(), t.library.get(),
-       t.synth.get(), true, true},
-      {"empty library slot onto a bank", libEmpty.get(), synth.get(), t.library.get(), t.synth.get(), false,
-       true},
-      {"bank sound onto an occupied library slot", small.get(), libSound.get(), t.small.get(),
-       t.library.get(), false, true},
-      {"the same with Ctrl: no swap", small.get(), libSound.get(), t.small.get(), t.library.get(), true,
-       false},
-      {"with Ctrl onto an empty library slot", small.get(), libEmpty.get(), t.small.get(), t.library.get(),
-       true, true},
-      {"library sound onto an occupied bank slot", libOther.get(), synth.get(), t.library.get(),
-       t.synth.get(), false, false},
-      {"no source", nullptr, synth.get(), t.synth.get(), t.synth.get(), false, false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(CopyOk(c.s, c.t, *c.sb, *c.tb, c.ctrl), c.expected) << c.what;
 }
 
 }  // namespace

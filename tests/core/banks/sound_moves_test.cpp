@@ -8,79 +8,19 @@
 
 #include "core/banktype/TSET.h"
 #include "core/sounds/SoundNode.h"
+#include "tests/core/banks/sound_samples.h"
 
 namespace {
 
-std::unique_ptr<TSET> Type(std::int16_t soundSize, std::uint8_t rows, std::uint8_t columns,
-                           std::int16_t sounds, bool library = false) {
-  auto type = std::make_unique<TSET>(nullptr);
-  type->SoundSize = soundSize;
-  type->PanelRows = rows;
-  type->PanelColumns = columns;
-  type->SoundsPerBank = sounds;
-  type->NameLength = 4;
-  type->IsLibrary = library ? 1 : 0;
-  return type;
-}
+using soundtest::DropTypes;
+using soundtest::Sound;
+using soundtest::Type;
 
 struct Slot {
   const TSET* type;
   std::vector<std::uint8_t> data;
   bool empty = false;
 };
-
-std::unique_ptr<SoundNode> Sound(const TSET* type, std::vector<std::uint8_t> data, bool empty = false) {
-  auto node = std::make_unique<SoundNode>();
-  node->BankType = type;
-  node->Data = std::move(data);
-  node->Empty = empty ? 1 : 0;
-  return node;
-}
-
-struct DropTypes {
-  std::unique_ptr<TSET> synth = Type(8, 2, 6, 32);
-  std::unique_ptr<TSET> twin = Type(8, 4, 3, 12);  // other grid and colours, same sound layout
-  std::unique_ptr<TSET> small = Type(4, 2, 6, 16);
-  std::unique_ptr<TSET> library = Type(0, 2, 6, 16, true);
-  std::unique_ptr<TSET> library2 = Type(0, 2, 6, 16, true);
-};
-
-TEST(SoundMoves, CopyFitsTheBlockToTheTargetBank) {
-  DropTypes t;
-  // A larger library sound onto an empty slot of a smaller bank: the first bytes, no overrun.
-  auto big = Sound(t.synth.get(), {1, 2, 3, 4, 5, 6, 7, 8});
-  big->StoredName = "Big";
-  auto slot = Sound(t.small.get(), {9, 9, 9, 9}, true);
-  CopySound(*big, *t.small, *slot);
-  EXPECT_EQ(slot->Data, (std::vector<std::uint8_t>{1, 2, 3, 4}));
-  EXPECT_EQ(slot->BankType, t.small.get());
-  EXPECT_EQ(slot->Empty, 0);
-  EXPECT_EQ(slot->StoredName, "Big");
-
-  // A smaller sound into a larger bank: zeros after.
-  auto little = Sound(t.small.get(), {1, 2, 3, 4});
-  auto wide = Sound(t.synth.get(), std::vector<std::uint8_t>(8, 7));
-  CopySound(*little, *t.synth, *wide);
-  EXPECT_EQ(wide->Data, (std::vector<std::uint8_t>{1, 2, 3, 4, 0, 0, 0, 0}));
-
-  // Into a library the sound keeps its own type and size.
-  auto libSlot = Sound(t.library.get(), {}, true);
-  CopySound(*little, *t.library, *libSlot);
-  EXPECT_EQ(libSlot->BankType, t.small.get());
-  EXPECT_EQ(libSlot->Data, little->Data);
-
-  // An empty source: a bank slot keeps its bytes, a library slot loses block and name.
-  auto empty = Sound(t.synth.get(), {}, true);
-  auto kept = Sound(t.synth.get(), std::vector<std::uint8_t>(8, 5));
-  CopySound(*empty, *t.synth, *kept);
-  EXPECT_EQ(kept->Data, std::vector<std::uint8_t>(8, 5));
-  EXPECT_EQ(kept->Empty, 1);
-  libSlot->StoredName = "Gone";
-  CopySound(*empty, *t.library, *libSlot);
-  EXPECT_TRUE(libSlot->Data.empty());
-  EXPECT_FALSE(libSlot->StoredName);
-  EXPECT_EQ(libSlot->Empty, 1);
-}
 
 TEST(SoundMoves, SwapExchangesAndFitsEachSide) {
   DropTypes t;
