@@ -65,6 +65,7 @@ TFBank::TFBank(TComponent* owner) : TForm(owner) {
   SetName("Fbank");
   SetBorderStyle(bsSingle);
   SetBorderIcons(biSystemMenu | biMinimize);
+  SetHelpContext(kHelpContext);
   BuildControls();
   OnCreate = TNotifyEvent([this](TObject* sender) { FormCreate(sender); });
   OnActivate = TNotifyEvent([this](TObject* sender) { FormActivate(sender); });

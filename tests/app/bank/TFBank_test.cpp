@@ -12,6 +12,8 @@
 #include "app/bank/bank_window_services.h"
 #include "app/controls/TCombobox2.h"
 #include "app/controls/select_combo_text.h"
+#include "core/bankfile/bank_files.h"
+#include "core/bankfile/command_line_bank.h"
 #include "core/bankfile/snapshot.h"
 #include "core/banks/delayed_send.h"
 #include "core/banktype/TSET.h"
@@ -369,6 +371,25 @@ TEST_F(TFBankTest, ASnapshotComesBackIntoBankWindows) {
   EXPECT_EQ(restored->SynthName->Text(), "Synth");
   EXPECT_FALSE(restored->NamesVisible());
   EXPECT_EQ(restored->Panels[5]->Caption(), "6.Keys      ");
+}
+
+TEST_F(TFBankTest, ACommandLineBankOpensInARealWindowOnItsGrid) {
+  auto list = NewSoundList(*Narrow);
+  Fill(*SoundAt(list, 3), "Organ", 5);
+  banktest::TempFolder folder;
+  const std::string path = folder.File("Organ.BNK");
+  ASSERT_TRUE(SaveBankFile(path, "Organs", *Narrow, list.get(), nullptr));
+
+  auto* bank = dynamic_cast<TFBank*>(BankWindowTable[TakeFreeBankSlot()]);
+  ASSERT_NE(bank, nullptr);
+  ASSERT_TRUE(OpenCommandLineBank(path, bank));
+  EXPECT_TRUE(bank->Visible());
+  EXPECT_EQ(bank->BankType, Narrow);
+  EXPECT_EQ(bank->setname->Text(), "Organs");
+  EXPECT_EQ(bank->SynthName->Text(), "Narrow");
+  EXPECT_FALSE(bank->NamesVisible()) << "the grid is shown";
+  ASSERT_NE(bank->PanelShowing(3), nullptr);
+  EXPECT_EQ(bank->PanelShowing(3)->Caption(), "C 3.Organ     ");
 }
 
 }  // namespace
