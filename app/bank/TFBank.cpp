@@ -278,11 +278,14 @@ void TFBank::ShowIcon() {
 }
 
 void TFBank::Reset() {
+  // The layout is made on a normal window; one restored minimised from a bank record stays so.
+  const bool minimized = WindowMinimized();
   SetWindowState(wsNormal);
   if (Names->Visible())
     HeaderLayout();
   else
     GridLayout();
+  if (minimized) SetWindowState(wsMinimized);
 }
 
 void TFBank::HeaderLayout() {

@@ -355,10 +355,13 @@ TEST_F(TFBankTest, ASnapshotComesBackIntoBankWindows) {
   Fill(*SoundAt(bank->SoundList, 5), "Keys", 7);
   bank->MoveWindow(40, 60);
   bank->SetFileName("/Banks/Saved.BNK");
+  TFBank* minimized = Open(Narrow, "Minimized");
+  minimized->SetWindowMinimized(true);
   banktest::TempFolder folder;
   const std::string path = folder.File("bank.snp");
   SaveSnapshot(path);
   ASSERT_TRUE(CloseBankWindow(bank));
+  ASSERT_TRUE(CloseBankWindow(minimized));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   LoadSnapshot(path);
@@ -371,6 +374,11 @@ TEST_F(TFBankTest, ASnapshotComesBackIntoBankWindows) {
   EXPECT_EQ(restored->SynthName->Text(), "Synth");
   EXPECT_FALSE(restored->NamesVisible());
   EXPECT_EQ(restored->Panels[5]->Caption(), "6.Keys      ");
+  EXPECT_FALSE(restored->WindowMinimized());
+  auto* second = dynamic_cast<TFBank*>(BankWindowTable[2]);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->WindowMinimized()) << "laying the window out keeps the stored state";
+  EXPECT_EQ(second->ClientWidth(), 290);
 }
 
 TEST_F(TFBankTest, ACommandLineBankOpensInARealWindowOnItsGrid) {
