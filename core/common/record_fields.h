@@ -23,13 +23,13 @@ enum class StoredAs : std::uint8_t {
 };
 
 // Member: a std::variant of the record's member pointers, with std::monostate for a value that no
-// member keeps (read and dropped; written as zeros, or as an empty text). Layout: what the record's version
-// text says is stored (a struct of flags).
+// member keeps (read and dropped; written as zeros, or as an empty text). Layout: what the record's
+// version text says is stored (a struct of flags).
 template <class Member, class Layout>
 struct RecordField {
   std::string_view Name;
   StoredAs Type;
-  std::uint16_t Width;  // bytes, or characters for the two texts
+  std::uint16_t Width;  // bytes; for a text, the most characters it holds
   Member Target;
   std::uint8_t Element = 0;          // which element, for a member that is an array
   bool Layout::*StoredIf = nullptr;  // nullptr: every version stores the field

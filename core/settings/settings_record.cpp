@@ -72,6 +72,7 @@ std::span<const SettingsField> SettingsRecordFields() {
 void ParseSettingsFile(std::string_view bytes, SettingsRecord& record) {
   SettingsReader reader(bytes);
   for (const SettingsField& field : kSettingsFields) {
+    // The version text, read first, says whether the file holds the later rows.
     if (!IsStored(field, SettingsLayoutOf(record.VersionText))) return;
     if (!ParseField(reader, field, record)) return;
   }
