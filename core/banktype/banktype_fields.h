@@ -11,8 +11,8 @@
 #include "core/banktype/ImportFormat.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/banktype_version.h"
+#include "core/banktype/param_lists.h"
 #include "core/common/record_fields.h"
-#include "core/params/param_lists.h"
 
 using BankTypeMember =
     std::variant<std::monostate, std::uint8_t TSET::*, std::int16_t TSET::*, std::uint16_t TSET::*,

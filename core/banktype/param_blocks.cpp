@@ -4,8 +4,8 @@
 #include "core/banktype/banktype_fields.h"
 #include "core/banktype/banktype_version.h"
 #include "core/banktype/block_counts.h"
+#include "core/banktype/param_lists.h"
 #include "core/common/record_stream.h"
-#include "core/params/param_lists.h"
 #include "platform/classlib/base/streams.h"
 
 void TOFFSETLIST::LoadFromStream(TStream& stream) {

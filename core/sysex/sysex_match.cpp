@@ -46,6 +46,9 @@ std::int32_t CountedDigits(std::string_view text, const TSET& bankType) {
       case 'k':
         digits += bankType.ChecksumType == 11 ? 8 : 2;
         break;
+      case 'c':  // as many digits as the channel is written with (two outside 1..16)
+        digits += static_cast<std::int32_t>(ChannelText(bankType.MidiChannel).size());
+        break;
       default:
         digits += 1;
     }

@@ -1,4 +1,4 @@
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 
 #include <algorithm>
 
