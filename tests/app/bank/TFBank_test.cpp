@@ -156,6 +156,20 @@ TEST_F(DragTest, ASwapWithCtrlShowsSwapAndExchanges) {
   EXPECT_EQ(left->Modified + right->Modified, 2);
 }
 
+TEST_F(DragTest, OnlyTheWindowUnderThePointerShowsTheHint) {
+  TPanel& source = *left->Panels[0];
+  Press(source);
+  MoveTo(source, *right->Panels[2]);
+  MoveTo(source, *right->Panels[2]);
+  ASSERT_TRUE(right->CopySwap->Visible());
+  MoveTo(source, *left->Panels[1]);
+  EXPECT_TRUE(left->CopySwap->Visible());
+  EXPECT_FALSE(right->CopySwap->Visible()) << "the other window's hint is hidden";
+  ReleaseOver(source, *left->Panels[1]);
+  EXPECT_FALSE(left->CopySwap->Visible());
+  EXPECT_EQ(GetSoundName(*SoundAt(left->SoundList, 1)), "Lead      ") << "a copy within one window";
+}
+
 TEST_F(DragTest, ARefusedDropChangesNothing) {
   TFBank* small = Open(Small, "Small");
   ShowAt(*small, 300, 150);
