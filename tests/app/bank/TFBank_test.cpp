@@ -18,6 +18,7 @@
 #include "core/banks/delayed_send.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
+#include "core/banktype/banktype_icon.h"
 #include "core/common/confirm.h"
 #include "core/sounds/sound_list.h"
 #include "core/sounds/sound_names.h"
@@ -42,7 +43,11 @@ void Fill(SoundNode& node, const std::string& name, std::uint8_t seed) {
 }
 
 TEST_F(TFBankTest, HeaderLayoutWithTheMenuThenTheGrid) {
+  Synth->IconImage = LoadBankTypeIcon("*** Icon3");
+  ASSERT_TRUE(Synth->IconImage);
   TFBank* bank = Open(Synth, "Strings", false);
+  EXPECT_FALSE(bank->Widget()->windowIcon().isNull()) << "the type's icon";
+  EXPECT_TRUE(Open(Narrow, "No icon", false)->Widget()->windowIcon().isNull());
   EXPECT_EQ(bank->Height(), 132);
   EXPECT_EQ(bank->ClientWidth(), 297);
   EXPECT_EQ(bank->Caption(), "Strings - ");
