@@ -103,7 +103,7 @@ TEST_F(MaskTest, HoldsTheExpectedMessagesOfABank) {
   EXPECT_EQ(mask.Count, 3);
   EXPECT_EQ(mask.ChannelPos, 4);
   ASSERT_NE(mask.GetMessage(2), nullptr);
-  EXPECT_EQ(mask.GetMessage(2)->Header, "43100204");
+  EXPECT_EQ(mask.GetMessage(2)->HeaderBytes, (std::vector<std::uint8_t>{0x43, 0x10, 0x02, 0x04}));
   EXPECT_EQ(mask.GetMessage(3), nullptr);
   EXPECT_EQ(mask.GetMessage(-1), nullptr);
   t.SoundTemplate = "F043aldkF7";
