@@ -41,7 +41,6 @@ class Reader {
     if (offset_ >= limit_) Fail(std::string("the track ends inside ") + what);
     return bytes_[offset_++];
   }
-  std::uint8_t Peek() const { return bytes_[offset_]; }
   std::uint32_t BigEndian(int count, const char* what) {
     std::uint32_t value = 0;
     for (int i = 0; i < count; ++i) value = value << 8 | Byte(what);
@@ -123,13 +122,12 @@ Track ReadTrack(Reader& r, std::size_t end) {
   while (!r.AtLimit()) {
     tick += r.VarLength("a delta time");
     const std::size_t eventStart = r.Offset();
-    std::uint8_t status = r.Byte("an event");
+    const std::uint8_t status = r.Byte("an event");
     if (status == 0xFF) {
       const std::uint8_t type = r.Byte("a meta event");
       const std::uint32_t length = r.VarLength("a meta event's length");
       auto data = r.Take(length, "a meta event");
       if (type == 0x2F) {
-        track.EndTick = tick;
         r.Skip(end - r.Offset());  // anything after the end of the track is not played
         break;
       }
@@ -162,9 +160,8 @@ Track ReadTrack(Reader& r, std::size_t end) {
       if (message[i] & 0x80)
         r.FailAt("a channel message holds the status byte " + Hex(message[i]) + " as data", eventStart);
     track.Events.push_back({tick, false, 0, false, std::move(message)});
-    track.EndTick = tick;
   }
-  track.EndTick = std::max(track.EndTick, tick);
+  track.EndTick = tick;  // the end-of-track event, or the last event of a track without one
   r.SetLimit(std::numeric_limits<std::size_t>::max());
   return track;
 }
