@@ -23,6 +23,7 @@ FormsState& state() {
 
 void RegisterCreatedForm(TForm* form) {
   InstallDesktopBeep();
+  InstallDesktopErrorBox();
   if (!state().mainForm) state().mainForm = form;
 }
 
@@ -37,6 +38,7 @@ void FormDestroyed(TForm* form) {
 int RunApplication() {
   InstallApplicationErrorBox();
   InstallDesktopBeep();
+  InstallDesktopErrorBox();
   FormsState& s = state();
   if (s.mainForm && !s.terminated) s.mainForm->Show();
   if (s.terminated || !s.mainForm) return 0;

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "core/params/param_lists.h"
+#include "core/banktype/param_lists.h"
 #include "platform/classlib/base/exceptions.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Storage of a bank type's parameter definitions: one ParamDef per sound byte (TOFFSETLIST) and the
-// virtual parameters assembled from bit fields (TVIRTUALLIST). The value operations on them live
-// beside this header in core/params; reading them from a bank-type file lives in core/banktype.
+// virtual parameters assembled from bit fields (TVIRTUALLIST), with their range rules
+// (offset_list.cpp, virtual_list.cpp) and their reading from a bank-type file (param_blocks.cpp).
+// The value operations through a bank type live in core/params.
 #pragma once
 
 #include <array>
@@ -49,7 +50,7 @@ class TOFFSETLIST {
   // Reads a parameter block (count, then the entries), replacing what the list held.
   void LoadFromStream(TStream& stream);
 
-  // Accessors of entry k (core/params/offset_list.cpp); a k without an entry raises EListError.
+  // Accessors of entry k (offset_list.cpp); a k without an entry raises EListError.
   std::int16_t GetParamRawMin(int k) const { return At(k).RawMin; }
   void SetParamRawMin(int k, std::int16_t value) { At(k).RawMin = value; }
   std::int16_t GetParamRawMax(int k) const { return At(k).RawMax; }
@@ -102,7 +103,7 @@ class TVIRTUALLIST {
   // Reads a virtual-parameter block, replacing what the list held.
   void LoadFromStream(TStream& stream, const std::string& versionText);
 
-  // Operations on item i (core/params/virtual_list.cpp); an i without an item, or a field number n
+  // Operations on item i (virtual_list.cpp); an i without an item, or a field number n
   // outside 1..3, raises EListError. Offset is added to every field's byte position; a position
   // outside Data reads as 0, and a write that would reach one is refused.
   std::int32_t GetValue(int i, std::span<const std::uint8_t> data, std::int32_t offset) const;

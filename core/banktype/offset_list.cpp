@@ -1,7 +1,7 @@
 // The range rules of one sound byte's parameter definition.
 #include <string>
 
-#include "core/params/param_lists.h"
+#include "core/banktype/param_lists.h"
 #include "platform/classlib/base/exceptions.h"
 
 namespace {

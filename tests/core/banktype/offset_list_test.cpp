@@ -2,7 +2,7 @@
 // rules on raw bytes.
 #include <gtest/gtest.h>
 
-#include "core/params/param_lists.h"
+#include "core/banktype/param_lists.h"
 #include "platform/classlib/base/exceptions.h"
 
 namespace {
