@@ -142,7 +142,8 @@ Track ReadTrack(Reader& r, std::size_t end) {
     }
     if (status == 0xF0 || status == 0xF7) {
       running = 0;
-      track.Events.push_back(ReadSysEx(r, status, tick));
+      TrackEvent sysex = ReadSysEx(r, status, tick);
+      if (!sysex.Bytes.empty()) track.Events.push_back(std::move(sysex));  // an empty escape sends nothing
       continue;
     }
     if (status >= 0xF0)
