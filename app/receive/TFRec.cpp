@@ -273,7 +273,7 @@ void TFRec::CreateClick(TObject*) {
   const std::uint8_t slot = TakeFreeBankSlot();
   if (slot == 0) return;  // eight bank windows are open: the window stays
   BankWindow* window = BankWindowTable[slot];
-  window->Show();
+  window->ShowWindow();
   window->SetBankType(const_cast<TSET*>(BankType));
   AppendReceivedSounds(*window, reception_->TakeList());
   window->Sounds1Click();
