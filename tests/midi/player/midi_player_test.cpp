@@ -148,14 +148,10 @@ TEST_F(MidiPlayerTest, ABankExportedAsAMidiFilePlaysItsMessagesInOrder) {
   t.MessageDelay = 384;  // one quarter note: 500 ms
   std::vector<std::unique_ptr<SysExMessage>> keep;
   auto first = std::make_unique<SysExMessage>();
-  first->Header = "7E7F0601";
   first->HeaderBytes = {0x7E, 0x7F, 0x06, 0x01};
-  first->Trailer = "F7";
   first->TrailerBytes = {0xF7};
   auto second = std::make_unique<SysExMessage>();
-  second->Header = "4110";
   second->HeaderBytes = {0x41, 0x10};
-  second->Trailer = "55F7";
   second->TrailerBytes = {0x55, 0xF7};
   first->Next = std::move(second);
   const std::string path = folder.File("Pwsend.Mid");
