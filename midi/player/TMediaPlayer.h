@@ -29,7 +29,8 @@ class TMediaPlayer : public TComponent {
   void Open();
   bool IsOpen() const { return open_; }
   // Sends every event at its time through the program's output port, on the device the port is
-  // on, and returns when the last track ends. Nothing is handled meanwhile. EMediaPlayerError
+  // on (a bank window points it at its type's device first, as Direct send does), and returns
+  // when the last track ends. Nothing is handled meanwhile. EMediaPlayerError
   // when no file is open or the program has no output port; a failing send raises its error.
   void Play();
   void Close();
