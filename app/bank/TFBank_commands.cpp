@@ -1,7 +1,5 @@
 // The bank window's menu and the commands that move a whole bank: open, save, import, export,
 // send, receive, copy, help and close.
-#include <filesystem>
-
 #include "app/bank/TFBank.h"
 #include "app/bank/TFCopyTo.h"
 #include "app/bank/bank_command_rules.h"
@@ -28,6 +26,7 @@
 #include "platform/classlib/dialogs/services.h"
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/menus/TMainMenu.h"
+#include "platform/os/files.h"
 
 namespace {
 
@@ -58,11 +57,6 @@ void Apply(const BankFileDialogSetup& setup, TOpenDialog& dialog) {
   dialog.FilterIndex = setup.FilterIndex;
   dialog.DefaultExt = setup.DefaultExt;
   dialog.InitialDir = setup.InitialDir;
-}
-
-bool FileExists(const std::string& fileName) {
-  std::error_code error;
-  return std::filesystem::exists(fileName, error);
 }
 
 // The modal dialogs the commands show, made on first use where the program did not make them.
