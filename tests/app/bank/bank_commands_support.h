@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/bank/TFBank.h"
+#include "app/controls/TCombobox2.h"
 #include "app/dialogs/TFImport.h"
 #include "core/banktype/banktype_file.h"
 #include "core/sounds/SoundNode.h"
