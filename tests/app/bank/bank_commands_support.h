@@ -67,6 +67,15 @@ struct BankCommandsFixture : BankWindowFixture {
       dialog->chooseimportClick(dialog->Chooseimport);
     });
   }
+  // A header-layout bank window of Type that imported File through its format named Format.
+  TFBank* Imported(TSET* type, const std::string& format, const std::string& file) {
+    TFBank* bank = Open(type, "", false);
+    int place = 0;
+    while (place < type->ImportFormats.Count() && type->ImportFormats.Strings(place) != format) ++place;
+    AnswerImport(place, file);
+    bank->ImportClick(nullptr);
+    return bank;
+  }
   TempFolder Files;
 };
 

@@ -37,19 +37,6 @@ bool Contains(const Bytes& whole, const Bytes& part) {
   return std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
 }
 
-int FormatPlace(const TSET& type, const std::string& name) {
-  for (int i = 0; i < type.ImportFormats.Count(); ++i)
-    if (type.ImportFormats.Strings(i) == name) return i;
-  return -1;
-}
-
-TFBank* Imported(BankCommandsFixture& f, TSET* type, const std::string& format, const std::string& file) {
-  TFBank* bank = f.Open(type, "", false);
-  BankCommandsFixture::AnswerImport(FormatPlace(*type, format), file);
-  bank->ImportClick(nullptr);
-  return bank;
-}
-
 // Counts and names come from the instruments' own dumps; the SysEx export gives back the bank's
 // messages byte for byte (the M1 file has a librarian's header before its one message).
 TEST_F(BankImportExportTest, RealDumpsComeInThroughEachShippedFormatAndGoBackOut) {
@@ -72,7 +59,7 @@ TEST_F(BankImportExportTest, RealDumpsComeInThroughEachShippedFormatAndGoBackOut
   for (const Case& c : cases) {
     TSET* type = Shipped(c.Type);
     ASSERT_NE(type, nullptr) << c.Type;
-    TFBank* bank = Imported(*this, type, c.Format, SysExFixture(c.File));
+    TFBank* bank = Imported(type, c.Format, SysExFixture(c.File));
     EXPECT_EQ(Services().modal->Shown().back(), "FImport");
     ASSERT_EQ(SoundsIn(bank->SoundList.get()), c.Sounds) << c.File;
     EXPECT_EQ(GetSoundName(*SoundAt(bank->SoundList, c.Slot)), c.Name) << c.File;
@@ -99,8 +86,7 @@ TEST_F(BankImportExportTest, RealDumpsComeInThroughEachShippedFormatAndGoBackOut
 // The raw format keeps the message data whatever its header, cut into the type's 512-byte sounds.
 TEST_F(BankImportExportTest, TheRawFormatKeepsTheMessageData) {
   const Bytes dump = FileBytes(SysExFixture("yamaha-dx7-rom2b.syx"));
-  TFBank* bank =
-      Imported(*this, Shipped("Raw SysEx"), "Raw SysEx File", SysExFixture("yamaha-dx7-rom2b.syx"));
+  TFBank* bank = Imported(Shipped("Raw SysEx"), "Raw SysEx File", SysExFixture("yamaha-dx7-rom2b.syx"));
   EXPECT_EQ(SoundsIn(bank->SoundList.get()), 8);
   EXPECT_EQ(SoundAt(bank->SoundList, 0)->Data, Bytes(dump.begin() + 1, dump.begin() + 513));
   EXPECT_EQ(SoundAt(bank->SoundList, 7)->Data, Bytes(dump.begin() + 1 + 7 * 512, dump.begin() + 1 + 8 * 512));
@@ -108,7 +94,7 @@ TEST_F(BankImportExportTest, TheRawFormatKeepsTheMessageData) {
 
 TEST_F(BankImportExportTest, AnImportThatYieldsNothingLeavesTheBank) {
   TSET* dx7 = Shipped("Yamaha DX7 32 voices");
-  TFBank* bank = Imported(*this, dx7, "DX7 32-voice SysEx file", SysExFixture("yamaha-dx7-rom2b.syx"));
+  TFBank* bank = Imported(dx7, "DX7 32-voice SysEx file", SysExFixture("yamaha-dx7-rom2b.syx"));
   bank->Modified = 0;
   const SoundNode* before = bank->SoundList.get();
   AnswerImport(0, SysExFixture("roland-jx8p-bank.syx"));
@@ -129,7 +115,7 @@ TEST_F(BankImportExportTest, ExportsFollowEachMessageOptionsBit) {
     t.MessageOptions = options;
   };
   TSET* jx = Shipped("Roland JX-8P tones");
-  TFBank* bank = Imported(*this, jx, "JX-8P tone SysEx file", SysExFixture("roland-jx8p-bank.syx"));
+  TFBank* bank = Imported(jx, "JX-8P tone SysEx file", SysExFixture("roland-jx8p-bank.syx"));
   const std::string bankFile = Files.File("jx.bnk");
   ASSERT_TRUE(SaveBankFile(bankFile, "JX", *jx, bank->SoundList.get(), nullptr));
   TSLIST types;
