@@ -9,6 +9,7 @@
 
 #include "app/bank/bank_window_services.h"
 #include "app/controls/TCombobox2.h"
+#include "app/receive/TFRec.h"
 #include "core/bankfile/bank_files.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
@@ -19,6 +20,7 @@
 #include "midi/ports/system_ports.h"
 #include "platform/classlib/base/exceptions.h"
 #include "platform/classlib/menus/TMainMenu.h"
+#include "platform/mmsystem/loopback.h"
 #include "tests/app/bank/bank_commands_support.h"
 
 namespace {
@@ -328,6 +330,34 @@ TEST_F(BankCommandsTest, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
   EXPECT_EQ(FileBytes(file), old);
   EXPECT_EQ(bank->Modified, 1);
   EXPECT_FALSE(FMessage().Visible());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace banktest;
+using BankOtherCommandsTest = BankCommandsFixture;
+
+TEST_F(BankOtherCommandsTest, HelpReceiveCopyAndExit) {
+  LoopbackInstall(LoopbackMode::Deterministic, 2, 2);
+  const Ports ports(true, true);
+  TFBank* bank = Open(Synth, "Bank", false);
+  bank->Help1->Click();
+  ASSERT_EQ(Services().help->requests.size(), 1u);
+  EXPECT_EQ(Services().help->requests[0].kind, HelpRequest::Topic);
+  EXPECT_EQ(Services().help->requests[0].topic, "mBank");
+
+  Services().modal->Answer("FRec", mrCancel);
+  Services().modal->Answer("FCopyTo", mrCancel);
+  bank->MidiIn->Click();
+  bank->SCopy->Click();
+  EXPECT_EQ(Services().modal->Shown(), (std::vector<std::string>{"FRec", "FCopyTo"}));
+  EXPECT_EQ(FRec->CallingBank, bank);
+  EXPECT_EQ(FRec->BankType, Synth);
+
+  bank->Exit1->Click();
+  EXPECT_FALSE(bank->Visible());
 }
 
 }  // namespace
