@@ -17,6 +17,8 @@
 #include "core/settings/TGLOBAL.h"
 #include "core/sounds/sound_list.h"
 #include "core/sounds/sound_names.h"
+#include "midi/output/EmidioutputError.h"
+#include "midi/player/TMediaPlayer.h"
 #include "midi/ports/system_ports.h"
 #include "platform/classlib/base/exceptions.h"
 #include "platform/classlib/menus/TMainMenu.h"
@@ -358,6 +360,41 @@ TEST_F(BankOtherCommandsTest, HelpReceiveCopyAndExit) {
 
   bank->Exit1->Click();
   EXPECT_FALSE(bank->Visible());
+}
+
+// A driver error on the way out and a play without an output port: the error reaches the caller,
+// the progress window is hidden, and the MIDI file stays on disk.
+TEST_F(BankOtherCommandsTest, SendFailuresHideTheProgressAndSayWhy) {
+  LoopbackInstall(LoopbackMode::Deterministic, 2, 2);
+  const Ports ports(true, false);
+  TFBank* bank = Open(Synth, "Bank", false);
+  Fill(*bank, 2);
+  Synth->SoundTemplate = "F0dF7";
+  Synth->DataFormat = 1;
+  Synth->DumpMode = 1;
+  Confirm->Answer = ConfirmDialog::kConfirmResult;
+  LoopbackFail(MidiCall::OutLongMsg, MMSYSERR_ERROR);
+  EXPECT_THROW(bank->DirectSendClick(nullptr), EmidioutputError);
+  EXPECT_FALSE(FMessage().Visible());
+
+  bank->DirectSendClick(nullptr);
+  LoopbackSettle();
+  std::size_t messages = 0;
+  for (const Bytes& message : LoopbackTakeWire(0)) messages += message.front() == 0xF0 ? 1 : 0;
+  EXPECT_EQ(messages, 32u) << "the next send goes out whole";
+
+  GlobalSettings->SetMidiOut(nullptr);
+  const std::string file = Files.File("Pwsend.Mid");
+  Choose(file);
+  try {
+    bank->SendMidifileClick(nullptr);
+    ADD_FAILURE() << "the play cannot succeed without an output port";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("no MIDI output port"), std::string::npos) << e.Message();
+  }
+  EXPECT_FALSE(FMessage().Visible());
+  EXPECT_GT(FileBytes(file).size(), 14u) << "the file is written";
+  EXPECT_FALSE(CurrentBankWindowServices().MediaPlayer().IsOpen()) << "the player is closed";
 }
 
 }  // namespace
