@@ -54,6 +54,7 @@ class TFBank : public TForm, public BankWindow {
   void Sounds1Click() override;
   void ScrollBar1Scroll(std::int16_t position) override;
   void EditSound(SoundNode* node, EditionWindow* window) override { EditSound(nullptr, node, window); }
+  void DirectSendClick() override { DirectSendClick(nullptr); }
 
   // Published handlers.
   using BankWindow::FormClose;

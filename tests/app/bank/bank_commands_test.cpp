@@ -377,7 +377,7 @@ TEST_F(BankOtherCommandsTest, SendFailuresHideTheProgressAndSayWhy) {
   EXPECT_THROW(bank->DirectSendClick(nullptr), EmidioutputError);
   EXPECT_FALSE(FMessage().Visible());
 
-  bank->DirectSendClick(nullptr);
+  static_cast<BankWindow&>(*bank).DirectSendClick();  // an edition window's "Send whole bank"
   LoopbackSettle();
   std::size_t messages = 0;
   for (const Bytes& message : LoopbackTakeWire(0)) messages += message.front() == 0xF0 ? 1 : 0;
