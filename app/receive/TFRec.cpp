@@ -1,5 +1,7 @@
 #include "app/receive/TFRec.h"
 
+#include <exception>
+#include <optional>
 #include <span>
 
 #include "app/controls/THexaEdit.h"
@@ -228,19 +230,25 @@ void TFRec::SendRQ1Click(TObject*) {
 void TFRec::SysEx(const std::uint8_t* FromBuffer, std::int32_t Size) {
   if (!reception_) return;
   Reset->SetEnabled(false);
-  AtScopeEnd finish([this] {
-    ShowCounts();
-    Reset->SetEnabled(true);
-  });
   TMidiOutput* port = OutputPort();
   std::optional<PortReceptionOutput> output;
   if (port) output.emplace(*port, *BankType, GlobalSettings->OutDeviceIndex);
   const std::span<const std::uint8_t> message(FromBuffer, Size > 0 ? static_cast<std::size_t>(Size) : 0);
+  std::exception_ptr error;
   try {
     reception_->Receive(message, output ? &*output : nullptr);
   } catch (...) {
-    // Shown once the handler's steps are done; the input port goes on delivering.
-    Application->HandleException(this);
+    error = std::current_exception();
+  }
+  ShowCounts();
+  Reset->SetEnabled(true);
+  // Shown once the handler's steps are done; the input port goes on delivering.
+  if (error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (...) {
+      Application->HandleException(this);
+    }
   }
 }
 
