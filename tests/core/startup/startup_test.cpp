@@ -48,6 +48,16 @@ class RecordingHost : public PlainStartUpHost {
   int tips = 0;
 };
 
+// Keeps the text of every error box.
+class ErrorBoxInto : public ErrorBox {
+ public:
+  explicit ErrorBoxInto(std::vector<std::string>& texts) : texts_(texts) {}
+  void Show(const std::string& text, const std::string&) override { texts_.push_back(text); }
+
+ private:
+  std::vector<std::string>& texts_;
+};
+
 class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,7 +71,7 @@ class StartUpTest : public ::testing::Test {
     previousDialog_ = SetConfirmDialog(std::move(dialog));
     previousProgress_ = SetProgressWindow(std::make_unique<RecordingProgressWindow>());
     previousFactory_ = SetBankWindowFactory(std::make_unique<PlainBankWindowFactory>());
-    SetErrorBoxService([this](const std::string& text, const std::string&) { errorBoxes_.push_back(text); });
+    SetErrorBox(std::make_unique<ErrorBoxInto>(errorBoxes_));
     BankWindowTable.Clear();
     Application->Title = std::string(kProgramVersionText);
   }
@@ -72,7 +82,7 @@ class StartUpTest : public ::testing::Test {
     SetBankWindowFactory(std::move(previousFactory_));
     SetProgressWindow(std::move(previousProgress_));
     SetConfirmDialog(std::move(previousDialog_));
-    SetErrorBoxService(nullptr);
+    SetErrorBox(nullptr);
     SetProgramDirForTests(std::nullopt);
     CommandLine({});
     fs::remove_all(folder_);
@@ -180,9 +190,9 @@ TEST_F(StartUpTest, CommandLineFileOpensABankWindowAndNoSnapshot) {
   EXPECT_TRUE(host.snapshots.empty());
   ASSERT_NE(GlobalSettings->CommandLineBank, nullptr);
   EXPECT_EQ(GlobalSettings->CommandLineBank, BankWindowTable[1]);
-  EXPECT_TRUE(GlobalSettings->CommandLineBank->Visible());
-  EXPECT_EQ(GlobalSettings->CommandLineBank->Left(), 10);
-  EXPECT_EQ(GlobalSettings->CommandLineBank->Top(), 10);
+  EXPECT_TRUE(GlobalSettings->CommandLineBank->WindowShown());
+  EXPECT_EQ(GlobalSettings->CommandLineBank->WindowLeft(), 10);
+  EXPECT_EQ(GlobalSettings->CommandLineBank->WindowTop(), 10);
 }
 
 TEST_F(StartUpTest, CommandLineFileThatCannotBeOpenedLeavesStartUp) {
@@ -220,8 +230,8 @@ TEST_F(StartUpTest, NewBankWindowsCascade) {
   for (const auto& [left, top] : expected) {
     BankWindow* window = NewBankWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Left(), left);
-    EXPECT_EQ(window->Top(), top);
+    EXPECT_EQ(window->WindowLeft(), left);
+    EXPECT_EQ(window->WindowTop(), top);
     CloseBankWindow(window);
   }
   for (int i = 0; i < 8; ++i) NewBankWindow();
