@@ -7,6 +7,7 @@
 #include "app/controls/THexaEdit.h"
 #include "app/receive/receive_rules.h"
 #include "app/receive/reception_port.h"
+#include "core/banks/bank_editors.h"
 #include "core/banks/bank_window.h"
 #include "core/banks/bank_window_table.h"
 #include "core/banktype/TSET.h"
@@ -14,13 +15,13 @@
 #include "core/sysex/sysex_template.h"
 #include "midi/output/sysex_send.h"
 #include "midi/ports/system_ports.h"
+#include "midi/trace/TFLog.h"
 #include "platform/classlib/base/application.h"
 #include "platform/classlib/controls/TButton.h"
 #include "platform/classlib/controls/TGroupBox.h"
 #include "platform/classlib/controls/TLabel.h"
 #include "platform/classlib/controls/TMemo.h"
 #include "platform/classlib/controls/TSpeedButton.h"
-#include "platform/classlib/forms/screen.h"
 #include "platform/os/delay.h"
 
 TFRec* FRec = nullptr;
@@ -268,8 +269,7 @@ void TFRec::ResetClick(TObject*) {
 }
 
 void TFRec::ShowLogClick(TObject*) {
-  for (TForm* form : Screen().Forms())
-    if (form->Name() == "FLog") form->Show();
+  if (FLog) FLog->Show();
 }
 
 void TFRec::ExitClick(TObject*) {
@@ -281,7 +281,7 @@ void TFRec::CreateClick(TObject*) {
   const std::uint8_t slot = TakeFreeBankSlot();
   if (slot == 0) return;  // eight bank windows are open: the window stays
   BankWindow* window = BankWindowTable[slot];
-  window->Show();
+  window->ShowWindow();
   window->SetBankType(const_cast<TSET*>(BankType));
   AppendReceivedSounds(*window, reception_->TakeList());
   window->Sounds1Click();
@@ -294,6 +294,7 @@ void TFRec::UpdateClick(TObject*) {
   bool open = false;
   for (int slot = 1; slot <= kBankWindowSlots; ++slot) open = open || BankWindowTable[slot] == CallingBank;
   if (!open) return;
+  CloseEditorsOfBank(*CallingBank);
   CallingBank->SoundList.reset();  // replaced without the "not saved" question
   AppendReceivedSounds(*CallingBank, reception_->TakeList());
   CallingBank->SetNamesVisible(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/bank/bank_rules.h"
 #include "core/banks/bank_window.h"
 #include "core/sounds/sound_list.h"
 
@@ -17,18 +18,10 @@ std::optional<std::string> TemplateTextOnExit(const std::string& text) {
 }
 
 int AppendReceivedSounds(BankWindow& window, SoundList received) {
-  if (!window.SoundList && window.BankType) window.SoundList = NewSoundList(*window.BankType);
-  int moved = 0;
-  SoundNode* from = received.get();
-  for (SoundNode* slot = window.SoundList.get(); slot && from; slot = slot->Next.get()) {
-    if (!slot->Empty) continue;
-    slot->Data = std::move(from->Data);
-    slot->StoredName = std::move(from->StoredName);
-    slot->Empty = from->Empty;
-    from->Empty = 1;  // what is left of the received slot is an empty one
-    from = from->Next.get();
-    ++moved;
-  }
+  if (!window.BankType) return 0;
+  if (!window.SoundList) window.SoundList = NewSoundList(*window.BankType);
+  const int moved = AppendSounds(window.SoundList.get(), *window.BankType, received.get());
   window.Modified = 1;
+  window.ScrollBar1Scroll(window.FirstShown);  // the panels show the new sounds
   return moved;
 }

@@ -17,6 +17,6 @@ bool SendButtonVisible(const std::string& text, bool outputExists);
 std::optional<std::string> TemplateTextOnExit(const std::string& text);
 
 // Moves the received sounds into the bank window's empty slots in order, giving the window a new
-// list of its bank type first when it has none; the bank becomes modified. Received slots left
-// over are dropped. Returns how many sounds were moved.
+// list of its bank type first when it has none; the bank becomes modified and its page shows
+// them. Received slots left over are dropped. Returns how many sounds were moved.
 int AppendReceivedSounds(BankWindow& window, SoundList received);
