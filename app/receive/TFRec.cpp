@@ -154,7 +154,7 @@ void TFRec::StartReceive() {
     const std::uint16_t device = BankType->InputDevice >= 0
                                      ? static_cast<std::uint16_t>(BankType->InputDevice)
                                      : GlobalSettings->InDeviceIndex;
-    if (input->DeviceID() != device || input->Closed()) input->SetDeviceID(device);
+    if (input->DeviceID() != device) input->SetDeviceID(device);
     if (input->Start()) input->OnSysExInput = TSYSEXEVENT(this, &TFRec::SysEx, "SysEx");
   }
   Wsounds->SetCaption(std::to_string(ExpectedSounds(*BankType)));

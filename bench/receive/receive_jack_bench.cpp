@@ -8,8 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "app/receive/reception.h"
@@ -23,6 +21,7 @@
 #include "platform/mmsystem/backend_select.h"
 #include "platform/os/messages.h"
 #include "tests/support/jack_instrument/jack_instrument.h"
+#include "tests/support/sysex_fixtures/sysex_fixtures.h"
 
 namespace {
 
@@ -33,31 +32,6 @@ constexpr auto kPatience = std::chrono::seconds(60);
 std::string Env(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : ".";
-}
-
-std::vector<Bytes> D50Dump() {
-  std::ifstream file(Env("PW_SOURCE_DIR") + "/../shared/fixtures/sysex/roland-d50-testbank.syx",
-                     std::ios::binary);
-  const Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::vector<Bytes> messages;
-  for (std::size_t at = 0; at < bytes.size();) {
-    std::size_t end = at;
-    while (end < bytes.size() && bytes[end] != 0xF7) ++end;
-    messages.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                          bytes.begin() + static_cast<std::ptrdiff_t>(std::min(end + 1, bytes.size())));
-    at = end + 1;
-  }
-  return messages;
-}
-
-std::string Hex(std::initializer_list<std::uint8_t> bytes) {
-  std::string text;
-  char pair[3];
-  for (std::uint8_t b : bytes) {
-    std::snprintf(pair, sizeof pair, "%02X", b);
-    text += pair;
-  }
-  return text;
 }
 
 struct Rig {
@@ -79,7 +53,7 @@ Rig::Rig() {
     LoadBankTypes(Env("PW_BIN_DIR") + "/PWUSER.INI", made.types);
     for (int i = 0; i < made.types.Count(); ++i)
       if (made.types.Objects(i)->Name == "Roland D-50 patches") made.d50 = made.types.Objects(i);
-    made.dump = D50Dump();
+    made.dump = SplitSysExMessages(SysExFixtureBytes("roland-d50-testbank.syx"));
     MidiSelectBackend(MidiBackendKind::Jack);
     auto system = CurrentMidiSystem();
     int inDevice = -1;
@@ -120,7 +94,8 @@ double receiveSeconds(bool ask) {
   const auto start = Clock::now();
   if (ask) {
     std::vector<InstrumentStep> script;
-    for (const Bytes& m : r.dump) script.push_back({"F0410c1411" + Hex({m[5], m[6], m[7]}) + "000040", {m}});
+    for (const Bytes& m : r.dump)
+      script.push_back({"F0410c1411" + HexPairs({m[5], m[6], m[7]}) + "000040", {m}});
     r.instrument->Play(script);
     r.instrument->SetEventsPerCycle(0);
     answers.SendRequest(*reception.BeginRequest(r.d50->BankRequestTemplate));

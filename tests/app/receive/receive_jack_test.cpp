@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 
 #include "app/receive/TFRec.h"
@@ -33,16 +35,6 @@
 namespace {
 
 constexpr auto kPatience = std::chrono::seconds(60);  // a guard against a hung test only
-
-std::string Hex(const Bytes& bytes) {
-  std::string text;
-  char pair[3];
-  for (std::uint8_t b : bytes) {
-    std::snprintf(pair, sizeof pair, "%02X", b);
-    text += pair;
-  }
-  return text;
-}
 
 Bytes Joined(const std::vector<Bytes>& messages) {
   Bytes all;
@@ -113,26 +105,18 @@ class ReceiveJackTest : public ::testing::Test {
                                        type.SysExFileWithPreamble(), type.SysExFileWithBeforeSound(),
                                        type.SysExFileWithAfterSound(), type.SysExFileWithTrailer());
     WriteSysExFile(type, file.string(), chain.get());
-    Bytes written = FixtureFile(file);
+    std::ifstream written(file, std::ios::binary);
+    Bytes bytes{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
     std::filesystem::remove(file);
-    return written;
-  }
-  static Bytes FixtureFile(const std::filesystem::path& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    Bytes bytes;
-    if (!f) return bytes;
-    for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<std::uint8_t>(c));
-    std::fclose(f);
     return bytes;
   }
-
   std::unique_ptr<JackInstrument> instrument;
   std::unique_ptr<ReceiveWindowFixture> rig;
 };
 
 TEST_F(ReceiveJackTest, Mode0TheDx7AnswersItsCartridgeRequest) {
   const TSET& type = ShippedType("Yamaha DX7 32 voices");
-  const Bytes dump = FixtureBytes("yamaha-dx7-rom2b.syx");
+  const Bytes dump = SysExFixtureBytes("yamaha-dx7-rom2b.syx");
   ASSERT_EQ(dump.size(), 4104u);
   instrument->Play({{"F0432c09F7", {dump}}});  // the DX7's bulk dump request
   TFRec& f = rig->Open(type);
@@ -148,11 +132,11 @@ TEST_F(ReceiveJackTest, Mode0TheDx7AnswersItsCartridgeRequest) {
 
 TEST_F(ReceiveJackTest, Mode1TheProphetAnswersEachOfItsProgramRequests) {
   const TSET& type = ShippedType("DSI Prophet '08 programs");
-  const std::vector<Bytes> programs = SplitMessages(FixtureBytes("dsi-prophet08-programs.syx"));
+  const std::vector<Bytes> programs = SplitSysExMessages(SysExFixtureBytes("dsi-prophet08-programs.syx"));
   ASSERT_EQ(programs.size(), 256u);
   std::vector<InstrumentStep> script;
   for (const Bytes& program : programs)  // Request Program Dump: F0 01 23 05 bank program F7
-    script.push_back({"F0012305" + Hex({program[4], program[5]}) + "F7", {program}});
+    script.push_back({"F0012305" + HexPairs({program[4], program[5]}) + "F7", {program}});
   instrument->Play(script);
   TFRec& f = rig->Open(type);
   f.SendRQ1Click(f.SendRQ1);
@@ -164,11 +148,11 @@ TEST_F(ReceiveJackTest, Mode1TheProphetAnswersEachOfItsProgramRequests) {
 
 TEST_F(ReceiveJackTest, Mode2TheD50AnswersEachOfItsDataRequests) {
   const TSET& type = ShippedType("Roland D-50 patches");
-  const std::vector<Bytes> dump = SplitMessages(FixtureBytes("roland-d50-testbank.syx"));
+  const std::vector<Bytes> dump = SplitSysExMessages(SysExFixtureBytes("roland-d50-testbank.syx"));
   ASSERT_EQ(dump.size(), 448u);
   std::vector<InstrumentStep> script;
   for (const Bytes& message : dump)  // RQ1 of the message's address, 64 bytes
-    script.push_back({"F0410c1411" + Hex({message[5], message[6], message[7]}) + "000040", {message}});
+    script.push_back({"F0410c1411" + HexPairs({message[5], message[6], message[7]}) + "000040", {message}});
   instrument->Play(script);
   TFRec& f = rig->Open(type);
   f.SendRQ1Click(f.SendRQ1);
@@ -187,7 +171,7 @@ std::vector<Bytes> StreamDump(const TSET& type) {
   }
   MessageChain chain = BuildBankDump(type, bank.get(), type.SoundTemplate, false, false, false, false);
   const std::string file = SysExFileBytes(chain.get());
-  return SplitMessages(Bytes(file.begin(), file.end()));
+  return SplitSysExMessages(Bytes(file.begin(), file.end()));
 }
 
 TEST_F(ReceiveJackTest, Mode3TheStreamArrivesInGroupMessagesWithAShortLastOne) {
@@ -196,7 +180,7 @@ TEST_F(ReceiveJackTest, Mode3TheStreamArrivesInGroupMessagesWithAShortLastOne) {
   ASSERT_EQ(dump.size(), 4u);
   ASSERT_EQ(dump.back().size(), 4u + 8u + 1u) << "the last message is short";
   std::vector<InstrumentStep> script;
-  for (const Bytes& message : dump) script.push_back({"F07D4c" + Hex({message[3]}) + "F7", {message}});
+  for (const Bytes& message : dump) script.push_back({"F07D4c" + HexPairs({message[3]}) + "F7", {message}});
   instrument->Play(script);
   TFRec& f = rig->Open(type);
   f.SendRQ1Click(f.SendRQ1);
@@ -226,7 +210,7 @@ TEST_F(ReceiveJackTest, AHandshakeInstrumentSendsEachMessageOnlyAfterOurReply) {
 
 TEST_F(ReceiveJackTest, RealTimeBytesInsideAndBetweenTheDumpsPiecesChangeNothing) {
   const TSET& type = ShippedType("Yamaha DX7 32 voices");
-  const Bytes dump = FixtureBytes("yamaha-dx7-rom2b.syx");
+  const Bytes dump = SysExFixtureBytes("yamaha-dx7-rom2b.syx");
   std::vector<Bytes> events;
   for (std::size_t at = 0; at < dump.size(); at += 1000) {
     Bytes piece(dump.begin() + static_cast<std::ptrdiff_t>(at),
@@ -244,7 +228,7 @@ TEST_F(ReceiveJackTest, RealTimeBytesInsideAndBetweenTheDumpsPiecesChangeNothing
 
 TEST_F(ReceiveJackTest, ADumpThatStopsHalfwayLeavesTheButtonsHiddenUntilAWholeOneAfterReset) {
   const TSET& type = ShippedType("Roland D-50 patches");
-  const std::vector<Bytes> dump = SplitMessages(FixtureBytes("roland-d50-testbank.syx"));
+  const std::vector<Bytes> dump = SplitSysExMessages(SysExFixtureBytes("roland-d50-testbank.syx"));
   TFRec& f = rig->Open(type);
   instrument->SetEventsPerCycle(2);  // leaves the input buffers room
   instrument->Send({dump.begin(), dump.begin() + 100});
@@ -262,7 +246,7 @@ TEST_F(ReceiveJackTest, ADumpThatStopsHalfwayLeavesTheButtonsHiddenUntilAWholeOn
 
 TEST_F(ReceiveJackTest, AWrongChecksumIsStoredAsItCame) {
   const TSET& type = ShippedType("Yamaha DX7 32 voices");
-  Bytes dump = FixtureBytes("yamaha-dx7-rom2b.syx");
+  Bytes dump = SysExFixtureBytes("yamaha-dx7-rom2b.syx");
   const Bytes right = dump;
   dump[dump.size() - 2] ^= 0x55;  // the checksum byte
   TFRec& f = rig->Open(type);
@@ -274,7 +258,7 @@ TEST_F(ReceiveJackTest, AWrongChecksumIsStoredAsItCame) {
 
 TEST_F(ReceiveJackTest, AnotherInstrumentsDumpNeverMatches) {
   const TSET& type = ShippedType("Yamaha DX7 32 voices");
-  const std::vector<Bytes> d50 = SplitMessages(FixtureBytes("roland-d50-testbank.syx"));
+  const std::vector<Bytes> d50 = SplitSysExMessages(SysExFixtureBytes("roland-d50-testbank.syx"));
   TFRec& f = rig->Open(type);
   instrument->SetEventsPerCycle(2);
   instrument->Send({d50.begin(), d50.begin() + 40});
@@ -286,7 +270,7 @@ TEST_F(ReceiveJackTest, AnotherInstrumentsDumpNeverMatches) {
 
 TEST_F(ReceiveJackTest, UpdateReplacesTheCallingBankAndEightOpenWindowsStopCreate) {
   const TSET& type = ShippedType("Yamaha DX7 32 voices");
-  const Bytes dump = FixtureBytes("yamaha-dx7-rom2b.syx");
+  const Bytes dump = SysExFixtureBytes("yamaha-dx7-rom2b.syx");
   BankWindow* calling = rig->NewBank(type);
   for (int i = 1; i < kBankWindowSlots; ++i) rig->NewBank(type);
   TFRec& f = rig->Open(type, calling);
