@@ -283,7 +283,8 @@ void TFRec::CreateClick(TObject*) {
   BankWindow* window = BankWindowTable[slot];
   window->ShowWindow();
   window->SetBankType(const_cast<TSET*>(BankType));
-  AppendReceivedSounds(*window, reception_->TakeList());
+  SoundList received = reception_->TakeList();
+  window->Append(received.get());
   window->Sounds1Click();
   Close();
 }
@@ -295,8 +296,9 @@ void TFRec::UpdateClick(TObject*) {
   for (int slot = 1; slot <= kBankWindowSlots; ++slot) open = open || BankWindowTable[slot] == CallingBank;
   if (!open) return;
   CloseEditorsOfBank(*CallingBank);
-  CallingBank->SoundList.reset();  // replaced without the "not saved" question
-  AppendReceivedSounds(*CallingBank, reception_->TakeList());
+  CallingBank->ReplaceSoundList(nullptr);  // replaced without the "not saved" question
+  SoundList received = reception_->TakeList();
+  CallingBank->Append(received.get());
   CallingBank->SetNamesVisible(false);
   CallingBank->Reset();
   Close();

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "app/bank/bank_rules.h"
-#include "core/banks/bank_window.h"
-#include "core/sounds/sound_list.h"
-
 bool SendButtonVisible(const std::string& text, bool outputExists) {
   return !text.empty() && outputExists;
 }
@@ -15,13 +11,4 @@ std::optional<std::string> TemplateTextOnExit(const std::string& text) {
                                     [](char c) { return c != 'a' && c != 'd' && c != 'k' && c != 'l'; });
   if (digits % 2 == 0) return std::nullopt;
   return "0" + text;
-}
-
-int AppendReceivedSounds(BankWindow& window, SoundList received) {
-  if (!window.BankType) return 0;
-  if (!window.SoundList) window.SoundList = NewSoundList(*window.BankType);
-  const int moved = AppendSounds(window.SoundList.get(), *window.BankType, received.get());
-  window.Modified = 1;
-  window.ScrollBar1Scroll(window.FirstShown);  // the panels show the new sounds
-  return moved;
 }
