@@ -154,3 +154,7 @@ void TEdit::DoEnter() {
   if (autoSelect_ && !FocusFromClick()) SelectAll();
   TWinControl::DoEnter();
 }
+
+void TEdit::SetTextMargins(int left, int right) {
+  Line()->setTextMargins(left, 0, right, 0);
+}

@@ -28,7 +28,7 @@ TPoint ToPoint(QPointF p) {
 // An inner widget's point (a scroll area's viewport) in the control's own client coordinates.
 TPoint ControlPoint(TControl& control, QObject* watched, QPointF position) {
   auto* inner = static_cast<QWidget*>(watched);
-  if (inner == control.Widget() || !control.Widget()) return ToPoint(position);
+  if (inner == control.Widget()) return ToPoint(position);
   return ToPoint(inner->mapTo(control.Widget(), position));
 }
 
