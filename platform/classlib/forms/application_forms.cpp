@@ -5,6 +5,7 @@
 
 #include "platform/classlib/controls/control_widgets.h"
 #include "platform/classlib/dialogs/services.h"
+#include "platform/classlib/forms/screen.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ int RunApplication() {
   int code = loop.exec();
   s.loop = nullptr;
   return code;
+}
+
+void MinimizeApplication() {
+  for (TForm* form : Screen().Forms())
+    if (form->Visible()) form->Widget()->showMinimized();
 }
 
 void TerminateApplication() {

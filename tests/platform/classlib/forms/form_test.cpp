@@ -11,6 +11,7 @@
 #include "platform/classlib/controls/TLabel.h"
 #include "platform/classlib/controls/TMemo.h"
 #include "platform/classlib/controls/TPanel.h"
+#include "platform/classlib/dragdrop/drag_manager.h"
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/forms/screen.h"
 #include "platform/classlib/graphics/cursors.h"
@@ -251,6 +252,22 @@ TEST(FormTest, AnExceptionInAHandlerReachesTheErrorBox) {
 }  // namespace
 
 namespace {
+
+TEST(FormTest, MinimizingTheApplicationMinimizesEveryShownForm) {
+  TForm* bank = CreateForm<TForm>();
+  TForm* editor = CreateForm<TForm>();
+  TForm* hidden = CreateForm<TForm>();
+  ShowAt(*bank, 10, 10);
+  ShowAt(*editor, 400, 10);
+  MinimizeApplication();
+  EXPECT_TRUE(bank->Widget()->isMinimized());
+  EXPECT_TRUE(editor->Widget()->isMinimized());
+  EXPECT_FALSE(hidden->Visible()) << "a hidden form stays hidden";
+  EXPECT_FALSE(hidden->Widget()->isMinimized());
+  EXPECT_EQ(bank->WindowState(), wsNormal) << "each form keeps its own state";
+  const QPoint spot = Global(*bank, {20, 20});
+  EXPECT_EQ(FindDragTarget({spot.x(), spot.y()}), nullptr) << "a minimised form covers nothing";
+}
 
 TEST(ScreenTest, TheHourglassIsRestoredOnEveryPath) {
   try {
