@@ -1,6 +1,7 @@
 #include "core/sysex/sysex_payload.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/banktype/TSET.h"
 #include "core/codec/bank_type_coding.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::uint8_t kF0 = 0xF0;
 constexpr std::uint8_t kF7 = 0xF7;
+constexpr std::uint8_t kFirstRealTime = 0xF8;
 
 void ReplaceBuffer(HugeBuffer& buffer, std::int32_t& size, const std::vector<std::uint8_t>& bytes) {
   buffer = HugeBufferFrom(bytes);
@@ -112,9 +114,36 @@ std::int32_t CollapseDoubledF0(HugeBuffer& buffer, std::int32_t size) {
   return size;
 }
 
+std::int32_t DropRealTimeBytes(HugeBuffer& buffer, std::int32_t size) {
+  size = std::clamp(size, 0, buffer.Size());
+  std::optional<std::vector<std::uint8_t>> kept;  // copied only once a byte is dropped
+  for (std::int32_t p = 0; p < size;) {
+    if (HugeBufferAt(buffer, p) != kF0) {
+      if (kept) kept->push_back(HugeBufferAt(buffer, p));
+      ++p;
+      continue;
+    }
+    // The message up to its F7. One that carries other bytes of 80..F7 holds 8-bit data (a raw
+    // payload written by a program, never sent on a wire): its bytes all stay.
+    std::int32_t end = p + 1;
+    bool eightBit = false;
+    for (; end < size && HugeBufferAt(buffer, end) != kF7; ++end)
+      eightBit = eightBit || (HugeBufferAt(buffer, end) & 0x80 && HugeBufferAt(buffer, end) < kFirstRealTime);
+    for (std::int32_t q = p; q < end; ++q) {
+      const std::uint8_t b = HugeBufferAt(buffer, q);
+      const bool realTime = !eightBit && b >= kFirstRealTime;
+      if (realTime && !kept) kept = HugeBufferCopy(buffer, 0, q);
+      if (!realTime && kept) kept->push_back(b);
+    }
+    p = end;
+  }
+  if (kept) ReplaceBuffer(buffer, size, *kept);
+  return size;
+}
+
 void ExtractSysExPayload(HugeBuffer& buffer, std::int32_t& size, bool lengthAfterF0, bool matchHeaders,
                          bool collapseF0, const TSET& bankType, std::vector<PayloadRange>* ranges) {
-  size = std::clamp(size, 0, buffer.Size());
+  size = DropRealTimeBytes(buffer, size);
   if (collapseF0) size = CollapseDoubledF0(buffer, size);
   PayloadExtractor extractor(bankType, lengthAfterF0, matchHeaders);
   extractor.Run(buffer, size);

@@ -20,9 +20,16 @@ struct PayloadRange {
 // (the first Size of them) and returns the new size.
 std::int32_t CollapseDoubledF0(HugeBuffer& buffer, std::int32_t size);
 
-// Keeps the payload of every accepted message: with MatchHeaders only the messages that match the
-// bank type's expected dump messages in order, otherwise every message. The header (counted from
-// TSET.SoundTemplate, plus the count after F0 with LengthAfterF0) and the trailer are left out.
+// Drops the real-time bytes (F8..FF) that lie between an F0 and the next F7: on a MIDI wire they
+// may interrupt a SysEx message and are no part of it (a capture from a wire holds them where
+// they came). A message holding other bytes of 80..F7 carries 8-bit data and keeps every byte.
+// Replaces the buffer's bytes (the first Size of them) when any was dropped and returns the new
+// size.
+std::int32_t DropRealTimeBytes(HugeBuffer& buffer, std::int32_t size);
+
+// Keeps the payload of every accepted message, after DropRealTimeBytes: with MatchHeaders only the messages
+// that match the bank type's expected dump messages in order, otherwise every message. The header (counted
+// from TSET.SoundTemplate, plus the count after F0 with LengthAfterF0) and the trailer are left out.
 // Per-sound checksums of modes 0 and 3 are dropped here when the payload is the sound data itself
 // (data format 1); for other formats they sit in the decoded data (DecodeStrippedPayload).
 // Replaces the buffer and Size by the kept bytes; Ranges, when given, receives each accepted

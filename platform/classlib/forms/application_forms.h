@@ -28,7 +28,8 @@ TForm* MainForm();
 // Shows the main form and runs the event loop until it closes; returns the exit code.
 int RunApplication();
 // Application.Minimize: every shown form goes to the desktop's task bar, the program carries on.
-// The forms keep their WindowState, as they do when the whole application is minimised.
+// The forms keep their WindowState, as under the whole application minimised, so a bank record
+// stores as minimised only a window the user minimised itself.
 void MinimizeApplication();
 // Ends RunApplication once the current event is done.
 void TerminateApplication();

@@ -6,15 +6,17 @@
 
 #include <cstdio>
 
-#include "app/windows/TFMenu.h"
+#include "app/dialogs/TFHint.h"
+#include "app/menu/TFMenu.h"
 #include "app/windows/placeholder_windows.h"
+#include "core/banktype/TSET.h"
 #include "core/settings/TGLOBAL.h"
 #include "core/settings/bank_cascade.h"
 #include "core/startup/system_midi_ports.h"
 #include "midi/ports/system_ports.h"
 #include "midi/trace/TFLog.h"
 #include "platform/classlib/base/application.h"
-#include "platform/classlib/controls/TButton.h"
+#include "platform/classlib/controls/TSpeedButton.h"
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/forms/screenshot.h"
 #include "platform/mmsystem/loopback.h"
@@ -84,11 +86,27 @@ TEST_F(ProgramWindowsTest, SettingsFieldsLiveInTheirWindows) {
   EXPECT_EQ(windows.VirtualKeyboard->Top(), 500);
   EXPECT_EQ(windows.Hint->HideBankHelp, 1);
   EXPECT_EQ(windows.Hint->HideEditionHelp, 1);
+  // No bank window asked for the stored type in this run: its name is kept as it was read.
   LastBankTypeName = "Prophet";
   WindowSettings expected = stored;
   expected.LastBankType = "Prophet";
   EXPECT_EQ(settings.Current(), expected);
+  // Once a bank window turned it into the main window's type, that type's name is stored.
   LastBankTypeName.clear();
+  TSET type(nullptr);
+  type.Name = "Prophet '08";
+  windows.Menu->SetLastBankType(&type);
+  expected.LastBankType = "Prophet '08";
+  EXPECT_EQ(settings.Current(), expected);
+}
+
+TEST_F(ProgramWindowsTest, TheBarOpensAboutAndGlobalParametersModally) {
+  const ProgramWindows windows = CreateProgramWindows();
+  Services().modal->Answer("FAbout", 1);
+  Services().modal->Answer("FInfos", 1);
+  Click(*windows.Menu->ToAbout);
+  Click(*windows.Menu->ToInfo);
+  EXPECT_EQ(Services().modal->Shown(), (std::vector<std::string>{"FAbout", "FInfos"}));
 }
 
 TEST_F(ProgramWindowsTest, ExitClosesTheMainWindowAndEndsTheLoop) {

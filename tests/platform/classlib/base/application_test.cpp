@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 #include "platform/classlib/base/exceptions.h"
@@ -40,6 +41,16 @@ TEST_F(ApplicationTest, ShowExceptionUsesTheTitleAsCaption) {
   ASSERT_EQ(boxes->Boxes.size(), 1u);
   EXPECT_EQ(boxes->Boxes[0].first, "Range check error.");
   EXPECT_EQ(boxes->Boxes[0].second, "Patchwright");
+}
+
+TEST_F(ApplicationTest, RunningOutOfMemoryIsSaidInWords) {
+  try {
+    throw std::bad_alloc();
+  } catch (...) {
+    Application->HandleException();
+  }
+  ASSERT_EQ(boxes->Boxes.size(), 1u);
+  EXPECT_EQ(boxes->Boxes[0].first, "Out of memory.");
 }
 
 TEST_F(ApplicationTest, HandleExceptionPrefersOnException) {

@@ -25,6 +25,21 @@ TEST(FoldCase1252, EveryFoldedByteIsAFixedPoint) {
   }
 }
 
+TEST(LowerCase1252, UndoesFoldCaseOnEveryLetter) {
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    const unsigned char folded = FoldCase1252(byte);
+    const unsigned char lowered = LowerCase1252(byte);
+    if (folded != byte) {
+      EXPECT_EQ(LowerCase1252(folded), byte) << "byte " << b;
+    }
+    if (lowered != byte) {
+      EXPECT_EQ(FoldCase1252(lowered), byte) << "byte " << b;
+    }
+  }
+  EXPECT_EQ(LowerCaseText1252("\xC9T\xC9 \x8A\x9F \xD7\xDF Az"), "\xE9t\xE9 \x9A\xFF \xD7\xDF az");
+}
+
 TEST(CompareText, IgnoresCaseThenComparesBytes) {
   struct Case {
     const char* a;
