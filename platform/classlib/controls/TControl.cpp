@@ -102,12 +102,12 @@ void TControl::ApplyGeometry() {
 }
 
 TPoint TControl::ClientToScreen(TPoint point) const {
-  QPoint global = widget_->mapToGlobal(QPoint(point.X, point.Y));
+  QPoint global = ClientOrigin()->mapToGlobal(QPoint(point.X, point.Y));
   return {global.x(), global.y()};
 }
 
 TPoint TControl::ScreenToClient(TPoint point) const {
-  QPoint local = widget_->mapFromGlobal(QPoint(point.X, point.Y));
+  QPoint local = ClientOrigin()->mapFromGlobal(QPoint(point.X, point.Y));
   return {local.x(), local.y()};
 }
 

@@ -29,6 +29,8 @@ class TControl : public TComponent, public TLifeToken {
   std::string ClassName() const override { return "TControl"; }
 
   QWidget* Widget() const { return widget_; }
+  // The widget whose top-left corner is client point 0,0 (a form's lies below its menu bar).
+  virtual QWidget* ClientOrigin() const { return widget_; }
   // The control a widget belongs to (walking up to the nearest one), or nullptr.
   static TControl* FromWidget(const QWidget* widget);
 
