@@ -302,6 +302,7 @@ TEST_F(QuadWindowTest, CirclePaintDrawsItsFigureAndThePointerItsMark) {
 }
 
 TEST_F(QuadWindowTest, Screenshot) {
+  m.FillNamed(0, 99, "Pad ");
   ActivateQuad();
   SendMouse(*quad->Circle, QEvent::MouseButtonPress, {70, 90}, Qt::LeftButton, Qt::LeftButton);
   SendMouse(*quad->Circle, QEvent::MouseButtonRelease, {70, 90}, Qt::LeftButton, Qt::NoButton);
