@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/bank/TFBank.h"
+#include "bench/bank/offscreen_app.h"
 #include "core/bankfile/bank_files.h"
 #include "core/banks/bank_window_table.h"
 #include "core/banktype/TSET.h"
@@ -22,20 +23,9 @@ namespace {
 
 constexpr int kRounds = 20;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bank_commands_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
 struct Setting {
   Setting() {
-    App();
+    OffscreenApp();
     SetConfirmDialog(std::make_unique<RecordingConfirmDialog>());
     SetBankWindowFactory(std::make_unique<TFBankFactory>());
     SetFileDialogService(dialogs);
