@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/banktype/TSET.h"
+#include "core/banktype/TSLIST.h"
 
 namespace {
 
@@ -34,6 +35,16 @@ TEST(BankCommandRules, ASendUsesTheTypesDeviceWhenItNamesOne) {
   EXPECT_EQ(SendDevice(type, 3), 2);
   type.OutputDevice = 0;
   EXPECT_EQ(SendDevice(type, 3), 0);
+}
+
+TEST(BankCommandRules, OpenWithoutATypeOffersEveryFile) {
+  const TSLIST none;
+  const BankFileDialogSetup open = OpenBankDialog(nullptr, none);
+  EXPECT_EQ(open.Title, "Open Bank / Library ...");
+  EXPECT_EQ(open.Filter, "All files (*.*)|*.*");
+  EXPECT_EQ(open.FilterIndex, 1);
+  EXPECT_EQ(open.DefaultExt, "*");
+  EXPECT_EQ(open.InitialDir, "");
 }
 
 TEST(BankCommandRules, ExportDialogs) {
