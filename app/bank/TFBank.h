@@ -177,6 +177,8 @@ class TFBank : public TForm, public BankWindow {
   // Runs SaveDialog1 set up for an export or Save as; the file chosen, or "" when cancelled.
   std::string ChooseSaveFile(const BankFileDialogSetup& setup);
   void ExportBank(ExportKind kind);
+  // Writes the bank's dump with the extra messages of that kind of file.
+  void WriteExport(ExportKind kind, const std::string& fileName) const;
   // Points the program's output port at the device this bank type sends on.
   void PointOutputAtDevice() const;
   void HeaderLayout();

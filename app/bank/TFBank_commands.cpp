@@ -126,8 +126,9 @@ void TFBank::BuildDialogs() {
 
 void TFBank::ShowCaption(const std::string& caption) {
   SetCaption(caption);
-  // The bank name and the file name decide what may be saved; shortcuts see it at once.
-  if (Save) MenuActivate(nullptr);
+  // The bank name and the file name decide what may be saved; shortcuts see it at once (once the
+  // menu is built).
+  if (SCopy) MenuActivate(nullptr);
 }
 
 BankMenuEnabling TFBank::Enabling() const {
@@ -240,7 +241,11 @@ void TFBank::ImportClick(TObject*) {
 void TFBank::ExportBank(ExportKind kind) {
   if (!Enabling().Export) return;
   const std::string fileName = ChooseSaveFile(ExportDialog(kind, *BankType));
-  if (fileName.empty()) return;
+  if (!fileName.empty()) WriteExport(kind, fileName);
+}
+
+// The file is overwritten without a question.
+void TFBank::WriteExport(ExportKind kind, const std::string& fileName) const {
   const DumpExtras x = ExportExtras(kind, *BankType);
   const MessageChain chain = BuildBankDump(*BankType, SoundList.get(), BankType->SoundTemplate, x.Preamble,
                                            x.BeforeSound, x.AfterSound, x.Trailer);
@@ -280,12 +285,7 @@ void TFBank::SendMidifileClick(TObject*) {
   SaveDialog1->FileName = kSendMidiFileName;
   if (!SaveDialog1->Execute()) return;
   const std::string fileName = SaveDialog1->FileName;
-  {
-    const DumpExtras x = ExportExtras(ExportKind::MidiFile, *BankType);
-    const MessageChain chain = BuildBankDump(*BankType, SoundList.get(), BankType->SoundTemplate, x.Preamble,
-                                             x.BeforeSound, x.AfterSound, x.Trailer);
-    WriteMidiFile(*BankType, fileName, chain.get());
-  }
+  WriteExport(ExportKind::MidiFile, fileName);
   PointOutputAtDevice();
   TMediaPlayer& player = CurrentBankWindowServices().MediaPlayer();
   const ScopedProgress progress("Sending MIDI file ...", 0, 0, 0, 1);
