@@ -14,6 +14,7 @@
 #include "core/banktype/banktype_file.h"
 #include "core/sounds/SoundNode.h"
 #include "platform/classlib/controls/TButton.h"
+#include "platform/mmsystem/loopback.h"
 #include "tests/app/bank/bank_window_fixture.h"
 #include "widget_test_support.h"
 
@@ -45,6 +46,8 @@ inline int SoundsIn(const SoundNode* list) {
 struct BankCommandsFixture : BankWindowFixture {
   void SetUp() override {
     BankWindowFixture::SetUp();
+    // The ports of these tests are the loopback's unless a test selects another system.
+    LoopbackInstall(LoopbackMode::Deterministic, 2, 2);
     ASSERT_GT(LoadBankTypes(BinFile("PWUSER.INI"), *BankTypes).Added, 0);
   }
   void TearDown() override {

@@ -22,7 +22,6 @@
 #include "midi/ports/system_ports.h"
 #include "platform/classlib/base/exceptions.h"
 #include "platform/classlib/menus/TMainMenu.h"
-#include "platform/mmsystem/loopback.h"
 #include "tests/app/bank/bank_commands_support.h"
 
 namespace {
@@ -342,7 +341,6 @@ using namespace banktest;
 using BankOtherCommandsTest = BankCommandsFixture;
 
 TEST_F(BankOtherCommandsTest, HelpReceiveCopyAndExit) {
-  LoopbackInstall(LoopbackMode::Deterministic, 2, 2);
   const Ports ports(true, true);
   TFBank* bank = Open(Synth, "Bank", false);
   bank->Help1->Click();
@@ -365,7 +363,6 @@ TEST_F(BankOtherCommandsTest, HelpReceiveCopyAndExit) {
 // A driver error on the way out and a play without an output port: the error reaches the caller,
 // the progress window is hidden, and the MIDI file stays on disk.
 TEST_F(BankOtherCommandsTest, SendFailuresHideTheProgressAndSayWhy) {
-  LoopbackInstall(LoopbackMode::Deterministic, 2, 2);
   const Ports ports(true, false);
   TFBank* bank = Open(Synth, "Bank", false);
   Fill(*bank, 2);
