@@ -2,9 +2,12 @@
 
 #include "app/bank/TFBank.h"
 #include "app/bank/bank_window_services.h"
+#include "app/dialogs/TFAbout.h"
 #include "app/dialogs/TFDataname.h"
 #include "app/dialogs/TFHint.h"
+#include "app/dialogs/TFTip.h"
 #include "app/menu/TFMenu.h"
+#include "app/multicopy/TFFormat.h"
 #include "app/receive/TFRec.h"
 #include "app/windows/TFConf.h"
 #include "app/windows/TFFirst.h"
@@ -55,7 +58,7 @@ ProgramWindows CreateProgramWindows() {
   w.Log = CreateForm<TFLog>();
   w.First = CreateForm<TFFirst>();
   CreateForm<TFIcon>();
-  CreateForm<TFTip>();
+  w.Tip = CreateForm<TFTip>();
   w.Message = CreateForm<TFMessage>();
   CreateForm<TFDir>();
   w.Conf = CreateForm<TFConf>();
