@@ -63,7 +63,7 @@ void TFTip::BuildControls() {
 }
 
 bool TFTip::English() const {
-  return Language == nullptr || Language->English();
+  return Language == nullptr || Language->IsEnglish();
 }
 
 void TFTip::OkClick(TObject*) {

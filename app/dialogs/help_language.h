@@ -5,7 +5,7 @@
 class HelpLanguage {
  public:
   virtual ~HelpLanguage() = default;
-  virtual bool English() const = 0;
+  virtual bool IsEnglish() const = 0;
   // Checks "English" or "Francais", which sets the application's help file.
   virtual void SetEnglish(bool english) = 0;
 };

@@ -12,7 +12,6 @@ class PlaceholderWindow : public PlaceholderForm {
 };
 
 inline constexpr PlaceholderLook kImportLook{"TFImport", "FImport", "Import", 397, 135};
-inline constexpr PlaceholderLook kInfosLook{"TFInfos", "FInfos", "Global parameters", 533, 247};
 inline constexpr PlaceholderLook kMcopyLook{"TFMcopy", "FMcopy", "Multi Copy", 400, 300};
 inline constexpr PlaceholderLook kErrorLook{"TFError", "FError", "Error", 300, 120};
 inline constexpr PlaceholderLook kQuadLook{"TFQuad", "FQuad", "Quadratic mixture", 344, 351};
@@ -27,10 +26,3 @@ using TFQuad = PlaceholderWindow<kQuadLook>;
 using TFvKeyb = PlaceholderWindow<kvKeybLook>;
 using TFIcon = PlaceholderWindow<kIconLook>;
 using TFDir = PlaceholderWindow<kDirLook>;
-
-// The Global parameters window; until it is built it keeps the language choice itself.
-class TFInfos : public PlaceholderForm {
- public:
-  explicit TFInfos(TComponent* owner) : PlaceholderForm(owner, kInfosLook) {}
-  bool Francais = false;  // the "Francais" radio button; unchecked means "English"
-};

@@ -6,6 +6,7 @@
 #include "app/dialogs/TFDataname.h"
 #include "app/dialogs/TFHint.h"
 #include "app/dialogs/TFTip.h"
+#include "app/global/TFInfos.h"
 #include "app/menu/TFMenu.h"
 #include "app/multicopy/TFFormat.h"
 #include "app/receive/TFRec.h"
@@ -16,6 +17,7 @@
 #include "core/banktype/TSET.h"
 #include "core/settings/bank_cascade.h"
 #include "midi/trace/TFLog.h"
+#include "platform/classlib/controls/TRadioButton.h"
 #include "platform/classlib/forms/application_forms.h"
 
 namespace {
@@ -44,7 +46,8 @@ class ProgramBankWindowServices : public BankWindowServices {
 ProgramWindows CreateProgramWindows() {
   ProgramWindows w;
   w.Menu = CreateForm<TFMenu>();
-  w.About = CreateForm<TFAbout>();
+  auto* about = CreateForm<TFAbout>();
+  w.About = about;
   auto* dataname = CreateForm<TFDataname>();
   CreateForm<TFImport>();
   w.Infos = CreateForm<TFInfos>();
@@ -63,6 +66,8 @@ ProgramWindows CreateProgramWindows() {
   CreateForm<TFDir>();
   w.Conf = CreateForm<TFConf>();
   w.Menu->SetDialogs(w.About, w.Infos);
+  about->Language = w.Infos;
+  w.Tip->Language = w.Infos;
   FConf = w.Conf;
   FMessageForm = w.Message;
   SetConfirmDialog(std::make_unique<FConfDialog>(w.Conf));
@@ -85,7 +90,7 @@ WindowSettings ProgramSettingsWindows::Current() const {
   WindowSettings s;
   s.MenuLeft = static_cast<std::int16_t>(windows_.Menu->Left());
   s.MenuTop = static_cast<std::int16_t>(windows_.Menu->Top());
-  s.French = windows_.Infos->Francais;
+  s.French = windows_.Infos->Francais->Checked();
   s.KeyboardLeft = static_cast<std::int16_t>(windows_.VirtualKeyboard->Left());
   s.KeyboardTop = static_cast<std::int16_t>(windows_.VirtualKeyboard->Top());
   // Until a bank window asked for it, the name read at start-up is kept.
@@ -97,7 +102,7 @@ WindowSettings ProgramSettingsWindows::Current() const {
 
 void ProgramSettingsWindows::Apply(const WindowSettings& s) {
   windows_.Menu->SetBounds(s.MenuLeft, s.MenuTop, windows_.Menu->Width(), windows_.Menu->Height());
-  windows_.Infos->Francais = s.French;
+  windows_.Infos->SetEnglish(!s.French);
   windows_.VirtualKeyboard->SetBounds(s.KeyboardLeft, s.KeyboardTop, windows_.VirtualKeyboard->Width(),
                                       windows_.VirtualKeyboard->Height());
   windows_.Hint->HideBankHelp = s.HideBankHelp;

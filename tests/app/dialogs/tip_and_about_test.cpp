@@ -33,7 +33,7 @@ namespace {
 
 class FixedLanguage : public HelpLanguage {
  public:
-  bool English() const override { return english; }
+  bool IsEnglish() const override { return english; }
   void SetEnglish(bool value) override { english = value; }
   bool english = true;
 };
