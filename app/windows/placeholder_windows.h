@@ -16,13 +16,9 @@ inline constexpr PlaceholderLook kMcopyLook{"TFMcopy", "FMcopy", "Multi Copy", 4
 inline constexpr PlaceholderLook kErrorLook{"TFError", "FError", "Error", 300, 120};
 inline constexpr PlaceholderLook kQuadLook{"TFQuad", "FQuad", "Quadratic mixture", 344, 351};
 inline constexpr PlaceholderLook kvKeybLook{"TFvKeyb", "FvKeyb", "Virtual keyboard", 588, 84};
-inline constexpr PlaceholderLook kIconLook{"TFIcon", "FIcon", "Choose built-in icon", 248, 85};
-inline constexpr PlaceholderLook kDirLook{"TFDir", "FDir", "Directory selection", 371, 191};
 
 using TFImport = PlaceholderWindow<kImportLook>;
 using TFMcopy = PlaceholderWindow<kMcopyLook>;
 using TFError = PlaceholderWindow<kErrorLook>;
 using TFQuad = PlaceholderWindow<kQuadLook>;
 using TFvKeyb = PlaceholderWindow<kvKeybLook>;
-using TFIcon = PlaceholderWindow<kIconLook>;
-using TFDir = PlaceholderWindow<kDirLook>;

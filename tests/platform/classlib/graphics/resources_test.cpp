@@ -63,7 +63,10 @@ TEST(Resources, ButtonGlyphsLogoAndHandCursor) {
     EXPECT_EQ(glyph->Width(), 24) << name;
     EXPECT_EQ(glyph->Height(), 24) << name;
   }
-  EXPECT_EQ(ResourceNames("bmp").size(), 2u + 9u + 1u + 4u);
+  const auto tip = LoadBitmapResource("Tip");
+  EXPECT_EQ(tip->Width(), 39);
+  EXPECT_EQ(tip->Height(), 53);
+  EXPECT_EQ(ResourceNames("bmp").size(), 2u + 9u + 1u + 1u + 4u);
   for (const char* name : {"Main1", "Main2"}) EXPECT_EQ(LoadIconResource(name)->Width(), 32) << name;
 
   const QCursor hand = LoadCursorResource("HAND");
