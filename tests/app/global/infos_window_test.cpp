@@ -55,6 +55,17 @@ class InfosFixture : public ::testing::Test {
     LoadAuditionSequence(*GlobalSettings);
     LoopbackTakeWire(0);
   }
+  // A bank type of 4-byte sounds in a new bank-type list (made on first use).
+  static TSET* AddBankType(const std::string& name, std::int16_t sounds) {
+    if (!BankTypes) BankTypes = std::make_unique<TSLIST>();
+    auto type = std::make_unique<TSET>(nullptr);
+    type->Name = name;
+    type->SoundSize = 4;
+    type->SoundsPerBank = sounds;
+    TSET* added = type.get();
+    BankTypes->Add(std::move(type));
+    return added;
+  }
   static Wire SentOn(unsigned device) {
     LoopbackSettle();
     return LoopbackTakeWire(device);
@@ -206,13 +217,7 @@ TEST_F(InfosFixture, SuppressLeavesNoSnapshotToSave) {
 }
 
 TEST_F(InfosFixture, ARefusedBankWindowStopsTheRestore) {
-  BankTypes = std::make_unique<TSLIST>();
-  auto type = std::make_unique<TSET>(nullptr);
-  type->Name = "Alpha";
-  type->SoundSize = 4;
-  type->SoundsPerBank = 2;
-  TSET* alpha = type.get();
-  BankTypes->Add(std::move(type));
+  TSET* alpha = AddBankType("Alpha", 2);
   ASSERT_EQ(TakeFreeBankSlot(), 1);
   BankWindow* open = BankWindowTable[1];
   open->SetBankType(alpha);
@@ -263,13 +268,7 @@ TEST_F(InfosFixture, TheHelpPageSetsLanguageTipsAndHints) {
 }
 
 TEST_F(InfosFixture, LoadListsTypesBanksAndSounds) {
-  BankTypes = std::make_unique<TSLIST>();
-  auto type = std::make_unique<TSET>(nullptr);
-  type->Name = "Alpha";
-  type->SoundSize = 4;
-  type->SoundsPerBank = 2;
-  TSET* alpha = type.get();
-  BankTypes->Add(std::move(type));
+  TSET* alpha = AddBankType("Alpha", 2);
   TakeFreeBankSlot();
   BankWindowTable[1]->SetBankType(alpha);
   BankWindowTable[1]->SetBankName("Brass");
@@ -286,16 +285,10 @@ TEST_F(InfosFixture, LoadListsTypesBanksAndSounds) {
 }
 
 TEST_F(InfosFixture, Screenshots) {
-  BankTypes = std::make_unique<TSLIST>();
-  for (const char* name : {"Roland D-50", "Yamaha DX7"}) {
-    auto type = std::make_unique<TSET>(nullptr);
-    type->Name = name;
-    type->SoundSize = 4;
-    type->SoundsPerBank = 3;
-    BankTypes->Add(std::move(type));
-  }
+  AddBankType("Roland D-50", 3);
+  TSET* dx7 = AddBankType("Yamaha DX7", 3);
   TakeFreeBankSlot();
-  BankWindowTable[1]->SetBankType(BankTypes->Objects(1));
+  BankWindowTable[1]->SetBankType(dx7);
   BankWindowTable[1]->SetBankName("Brass");
   BankWindowTable[1]->ShowWindow();
   CreateForm<TFHint>();
