@@ -14,11 +14,10 @@ class PlaceholderWindow : public PlaceholderForm {
 inline constexpr PlaceholderLook kImportLook{"TFImport", "FImport", "Import", 397, 135};
 inline constexpr PlaceholderLook kMcopyLook{"TFMcopy", "FMcopy", "Multi Copy", 400, 300};
 inline constexpr PlaceholderLook kErrorLook{"TFError", "FError", "Error", 300, 120};
+// The sound tools' windows come from the edition layer; these stand in until it installs them.
 inline constexpr PlaceholderLook kQuadLook{"TFQuad", "FQuad", "Quadratic mixture", 344, 351};
 inline constexpr PlaceholderLook kvKeybLook{"TFvKeyb", "FvKeyb", "Virtual keyboard", 588, 84};
 
 using TFImport = PlaceholderWindow<kImportLook>;
 using TFMcopy = PlaceholderWindow<kMcopyLook>;
 using TFError = PlaceholderWindow<kErrorLook>;
-using TFQuad = PlaceholderWindow<kQuadLook>;
-using TFvKeyb = PlaceholderWindow<kvKeybLook>;

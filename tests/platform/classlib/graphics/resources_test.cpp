@@ -66,7 +66,12 @@ TEST(Resources, ButtonGlyphsLogoAndHandCursor) {
   const auto tip = LoadBitmapResource("Tip");
   EXPECT_EQ(tip->Width(), 39);
   EXPECT_EQ(tip->Height(), 53);
-  EXPECT_EQ(ResourceNames("bmp").size(), 2u + 9u + 1u + 1u + 4u);
+  for (int i = 1; i <= 7; ++i) {
+    const auto octave = LoadBitmapResource("Octave" + std::to_string(i));
+    EXPECT_EQ(octave->Width(), 84);
+    EXPECT_EQ(octave->Height(), 42);
+  }
+  EXPECT_EQ(ResourceNames("bmp").size(), 2u + 9u + 1u + 1u + 4u + 7u);
   for (const char* name : {"Main1", "Main2"}) EXPECT_EQ(LoadIconResource(name)->Width(), 32) << name;
 
   const QCursor hand = LoadCursorResource("HAND");
