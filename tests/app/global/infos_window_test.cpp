@@ -13,6 +13,7 @@
 #include "core/common/confirm.h"
 #include "core/settings/TGLOBAL.h"
 #include "core/settings/settings_file.h"
+#include "core/startup/new_bank_window.h"
 #include "midi/ports/system_ports.h"
 #include "platform/classlib/base/application.h"
 #include "platform/classlib/controls/TButton.h"
@@ -206,14 +207,21 @@ TEST_F(InfosFixture, ChangingTheInputDeviceStopsARecordingFirst) {
 }
 
 TEST_F(InfosFixture, SuppressLeavesNoSnapshotToSave) {
+  TestFolder folder;
+  const std::string snapshot = folder.File("auto.snp");
   auto* form = CreateForm<TFInfos>();
-  Services().fileDialogs->Push(FileDialogAnswer{"/tmp/auto.snp", 1});
+  Services().fileDialogs->Push(FileDialogAnswer{snapshot, 1});
   form->SetbuttonClick(form->Setbutton);
-  EXPECT_EQ(GlobalSettings->SnapshotFile, "/tmp/auto.snp");
-  EXPECT_EQ(form->AutoSnap->Caption(), "/tmp/auto.snp");
+  EXPECT_EQ(GlobalSettings->SnapshotFile, snapshot);
+  EXPECT_EQ(form->AutoSnap->Caption(), snapshot);
   form->SuppressClick(form->Suppress);
   EXPECT_EQ(GlobalSettings->SnapshotFile, "");
   EXPECT_EQ(form->AutoSnap->Caption(), "No auto snapshot");
+
+  ASSERT_EQ(TakeFreeBankSlot(), 1);
+  BankWindowTable[1]->SetBankType(AddBankType("Alpha", 2));
+  EXPECT_TRUE(CloseBankWindowsForExit()) << "the main window's Exit";
+  EXPECT_FALSE(FileExists(snapshot)) << "no snapshot is saved";
 }
 
 TEST_F(InfosFixture, ARefusedBankWindowStopsTheRestore) {
