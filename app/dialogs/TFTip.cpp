@@ -43,6 +43,8 @@ void TFTip::BuildControls() {
 
   Tip = MakeControl<TMemo>(*this, *Panel1, "Tip", {5, 55, 285, 113});
   Tip->SetReadOnly(true);
+  Tip->SetBorderStyle(bsNone);
+  Tip->SetAlignment(taCenter);
   Tip->SetColor(clWhite);
   Tip->Font().SetHeight(-13);
   Tip->SetTabStop(false);

@@ -62,6 +62,9 @@ TEST_F(TipFixture, EachShowingAndNextTakeTheNextTipOfTheLanguage) {
   EXPECT_EQ(tip->Image1->Width(), 39);
   EXPECT_EQ(tip->Image1->Height(), 53);
   EXPECT_TRUE(tip->Ok->Default() && tip->Ok->Cancel());
+  EXPECT_EQ(tip->Tip->Alignment(), taCenter);
+  EXPECT_EQ(tip->Tip->BorderStyle(), bsNone);
+  EXPECT_TRUE(tip->Tip->ReadOnly());
 
   ShowAt(*tip, 0, 0);
   EXPECT_EQ(tip->Tip->Text(), "One.");
@@ -216,6 +219,11 @@ TEST(AboutTest, ClosingShowsTheMainWindow) {
 }
 
 TEST_F(TipFixture, Screenshots) {
+  // The shipped tips, as the program shows them.
+  const std::optional<std::string> shipped =
+      ReadFileBytes(std::string(std::getenv("PW_BIN_DIR")) + "/Tips.ini");
+  ASSERT_TRUE(shipped.has_value());
+  folder_.Write("Tips.ini", *shipped);
   auto* tip = CreateForm<TFTip>();
   ShowAt(*tip, 0, 0);
   if (auto path = SaveFormScreenshot(*tip, "tip_of_the_day")) std::printf("screenshot: %s\n", path->c_str());
