@@ -36,6 +36,8 @@ class TFInfos : public TForm, public HelpLanguage {
   void FormCreate(TObject* sender);
   void FormActivate(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
+  // Shows the controls the ports allow; the form's own SetVisible(bool) stays as it is.
+  using TForm::SetVisible;
   void SetVisible();
   void LoadClick(TObject* sender);
   void OutDeviceChange(TObject* sender);
