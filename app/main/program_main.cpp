@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 
+#include "app/dialogs/TFTip.h"
 #include "app/windows/program_windows.h"
 #include "core/banks/bank_window.h"
 #include "core/banks/bank_window_table.h"
@@ -26,13 +27,21 @@ namespace {
 
 class ProgramHost : public StartUpHost {
  public:
-  explicit ProgramHost(const ProgramWindows& windows) : windows_(windows) {}
+  ProgramHost(const ProgramWindows& windows, const ProgramOptions& options)
+      : windows_(windows), tip_(windows.Tip), quitAfterStart_(options.QuitAfterStart) {}
   SettingsWindows& Windows() override { return windows_; }
   MidiPorts& Ports() override { return ports_; }
+  void ShowTipOfTheDay() override {
+    // A run that quits at once closes the tip as soon as its modal loop runs.
+    if (quitAfterStart_) QTimer::singleShot(0, [tip = tip_] { tip->Close(); });
+    tip_->ShowModal();
+  }
 
  private:
   ProgramSettingsWindows windows_;
   SystemMidiPorts ports_;
+  TFTip* tip_;
+  bool quitAfterStart_;
 };
 
 // The sound tools' windows, which the edition layer builds.
@@ -67,7 +76,7 @@ int ProgramMain(int argc, char** argv, const ProgramOptions& options) {
   QApplication::setWindowIcon(LoadIconResource("Main1")->ToQIcon());
   BankWindowTable.Clear();
   InstallMidiPortComponents();
-  ProgramHost host(windows);
+  ProgramHost host(windows, options);
   try {
     StartUp(host);
   } catch (const std::exception& e) {
