@@ -13,6 +13,7 @@
 #include "core/settings/settings_record.h"
 #include "core/startup/startup.h"
 #include "core/startup/system_midi_ports.h"
+#include "edition/editor/edition_classes.h"
 #include "midi/ports/system_ports.h"
 #include "platform/classlib/base/application.h"
 #include "platform/classlib/base/runtime.h"
@@ -50,6 +51,8 @@ int ProgramMain(int argc, char** argv, const ProgramOptions& options) {
   std::optional<QApplication> app;
   if (!QApplication::instance()) app.emplace(argc, argv);
   SetCommandLine(argc, argv);
+  RegisterEditionClasses();
+  InstallEditionWindowFactory();
   Randomize();  // the random values of the edition windows
   Application->Title = std::string(kProgramVersionText);
   const ProgramWindows windows = CreateProgramWindows();
