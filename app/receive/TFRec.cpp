@@ -286,7 +286,7 @@ void TFRec::UpdateClick(TObject*) {
   bool open = false;
   for (int slot = 1; slot <= kBankWindowSlots; ++slot) open = open || BankWindowTable[slot] == CallingBank;
   if (!open) return;
-  CallingBank->SoundList.reset();  // replaced without the "not saved" question
+  CallingBank->ReplaceSoundList(nullptr);  // replaced without the "not saved" question
   AppendReceivedSounds(*CallingBank, reception_->TakeList());
   CallingBank->SetNamesVisible(false);
   CallingBank->Reset();

@@ -103,6 +103,11 @@ QWidget* TForm::ClientWidget() const {
   return client_;
 }
 
+// The visible client area: below the menu bar, still while the client scrolls sideways.
+QWidget* TForm::ClientOrigin() const {
+  return scroll_->viewport();
+}
+
 bool TForm::HasMenuBar() const {
   return menuBar_ != nullptr;
 }

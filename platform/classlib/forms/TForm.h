@@ -56,6 +56,7 @@ class TForm : public TWinControl {
   std::string ClassName() const override { return "TForm"; }
 
   QWidget* ClientWidget() const override;
+  QWidget* ClientOrigin() const override;
   int ClientWidth() const override;
   int ClientHeight() const override;
 

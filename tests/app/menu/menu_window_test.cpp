@@ -18,6 +18,7 @@
 #include "core/settings/TGLOBAL.h"
 #include "core/settings/bank_cascade.h"
 #include "core/sounds/sound_list.h"
+#include "midi/player/TMediaPlayer.h"
 #include "platform/classlib/controls/TImage.h"
 #include "platform/classlib/controls/TShape.h"
 #include "platform/classlib/controls/TSpeedButton.h"
@@ -110,6 +111,7 @@ TEST_F(MenuWindowTest, LooksAsDesigned) {
   EXPECT_TRUE(menu->Timer1.Enabled());
   EXPECT_EQ(menu->Timer.Interval(), 400u);
   EXPECT_FALSE(menu->Timer.Enabled());
+  EXPECT_EQ(menu->mPlayer->Name(), "mPlayer");
 
   struct Item {
     TMenuItem* item;
@@ -192,8 +194,9 @@ TEST_F(MenuWindowTest, ADoubleClickOnThePictureMinimisesTheProgram) {
   SendMouse(*menu->Icon1, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
   SendMouse(*menu->Icon1, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
   SendMouse(*menu->Icon1, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
-  EXPECT_EQ(menu->WindowState(), wsMinimized);
-  EXPECT_EQ(bankLike->WindowState(), wsMinimized);
+  EXPECT_TRUE(menu->Widget()->isMinimized());
+  EXPECT_TRUE(bankLike->Widget()->isMinimized());
+  EXPECT_EQ(bankLike->WindowState(), wsNormal) << "the window's own state, which a bank record stores";
 }
 
 TEST_F(MenuWindowTest, ActivationBringsTheBarBackAndCentresItForTheAboutBox) {
