@@ -14,6 +14,7 @@
 #include "core/settings/settings_record.h"
 #include "core/startup/startup.h"
 #include "core/startup/system_midi_ports.h"
+#include "edition/editor/edition_classes.h"
 #include "edition/tools/TFQuad.h"
 #include "edition/tools/TFvKeyb.h"
 #include "midi/ports/system_ports.h"
@@ -68,6 +69,8 @@ int ProgramMain(int argc, char** argv, const ProgramOptions& options) {
   std::optional<QApplication> app;
   if (!QApplication::instance()) app.emplace(argc, argv);
   SetCommandLine(argc, argv);
+  RegisterEditionClasses();
+  InstallEditionWindowFactory();
   Randomize();  // the random values of the edition windows
   Application->Title = std::string(kProgramVersionText);
   SetToolWindowMaker(std::make_unique<SoundToolWindows>());
