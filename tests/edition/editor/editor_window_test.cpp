@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/banks/bank_window.h"
+#include "core/banktype/banktype_file.h"
 #include "core/params/param_values.h"
 #include "core/sounds/sound_names.h"
 #include "edition/controls/TMYCOMBO.h"
@@ -186,6 +188,18 @@ TEST_F(EditorWindowTest, ALayoutWithEveryKindBuildsItsControlsWithStoredValuesBe
   EXPECT_EQ(mixer.GetLsb(2), -1);
   EXPECT_EQ(Control<TMYGAUGE>(*window, "Gauge0").ShowText(), true);
   EXPECT_EQ(Control<TMYENV>(*window, "Envelope0").Nbp(), 2);
+}
+
+TEST_F(EditorWindowTest, EveryShippedLayoutBuildsItsWindowWithoutAWarning) {
+  const char* bin = std::getenv("PW_BIN_DIR");
+  ASSERT_NE(bin, nullptr);
+  TSLIST shipped;
+  const BankTypeLoadReport report = LoadBankTypes(std::string(bin) + "/PWUSER.INI", shipped);
+  EXPECT_TRUE(report.Messages.empty()) << report.Messages.front();
+  int windows = 0;
+  for (int i = 0; i < shipped.Count(); ++i)
+    windows += static_cast<int>(shipped.Objects(i)->EditionWindows.BuiltWindows().size());
+  EXPECT_GT(windows, 0);
 }
 
 TEST_F(EditorWindowTest, UnknownPropertiesAndMethodsAreSkippedWithAWarning) {
