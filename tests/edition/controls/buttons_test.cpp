@@ -52,6 +52,11 @@ TEST_F(ButtonsTest, EachKindRunsItsActionOnItsOwnWindow) {
       EXPECT_TRUE(actions.runs.empty());
     EXPECT_TRUE(window->Visible());
   }
+  auto& last = Control<TMYBUTTON>(*window, "K9");
+  last.SetGroupIndex(1);
+  last.SetDown(true);
+  last.DoAction(&last);
+  EXPECT_FALSE(last.Down()) << "every click releases the button";
   SetEditionWindowActions(std::move(previous));
 }
 
@@ -160,8 +165,10 @@ TEST_F(ButtonsTest, ALinkIntoAnotherTypeBindsTheSoundThereWithItsOwnDefinitions)
 }
 
 TEST_F(ButtonsTest, ALinkToItsOwnWindowShowsItAgainWithTheLinksOffsets) {
-  TFEditor* window = Build(
-      ButtonText("Self", 8, "'Main'") + ButtonText("Again", 8, "'Again|Main|'" + kMark + "'5'", 40), "Main");
+  TFEditor* window =
+      Build(ButtonText("Self", 8, "'Main'") + ButtonText("Again", 8, "'Again|Main|'" + kMark + "'5'", 40) +
+                ButtonText("Unknown", 8, "'Again|Main|NoSuchType'" + kMark + "'1'", 70),
+            "Main");
   auto& self = Control<TMYBUTTON>(*window, "Self");
   EXPECT_EQ(self.LinkText, "Main|Main|\xA4") << "a caption without bar links to its own name";
   EXPECT_EQ(self.Caption(), "Main");
@@ -174,6 +181,31 @@ TEST_F(ButtonsTest, ALinkToItsOwnWindowShowsItAgainWithTheLinksOffsets) {
   EXPECT_TRUE(window->Visible());
   EXPECT_EQ(window->PartOffset(), 5);
   EXPECT_EQ(window->BoundSound(), sound);
+  Click(Control<TMYBUTTON>(*window, "Unknown"));
+  EXPECT_EQ(window->PartOffset(), 1) << "an unknown type falls back to the sound's own";
+}
+
+TEST_F(ButtonsTest, LinksAreCompletedOnTheWindowAndOneContainerDeep) {
+  TFEditor* window = Build(R"(
+  object Near: TMYGROUP
+    object InNear: TMYBUTTON
+      Caption = 'Main'
+      Kind = 8
+    end
+    object Inner: TMYGROUP
+      object InInner: TMYBUTTON
+        Caption = 'Main'
+        Kind = 8
+      end
+    end
+  end
+)",
+                           "Main");
+  auto& near = Control<TMYBUTTON>(*window, "InNear");
+  EXPECT_EQ(near.LinkText, "Main|Main|\xA4");
+  EXPECT_EQ(Control<TMYBUTTON>(*window, "InInner").LinkText, "") << "two containers down: not completed";
+  near.CompleteLink();
+  EXPECT_EQ(near.LinkText, "Main|Main|\xA4") << "completed once only";
 }
 
 TEST_F(ButtonsTest, ABadLinkLeavesTheWindowShownAndUntouched) {

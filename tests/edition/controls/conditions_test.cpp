@@ -85,6 +85,27 @@ TEST_F(ConditionsTest, ARangeUpsideDownNeverShowsAndAConditionWithoutParameterTo
   EXPECT_FALSE(Control<TMYNUMEDIT>(*window, "Other").Visible());
 }
 
+TEST_F(ConditionsTest, AConditionNeverRestartsTheDelayedSend) {
+  sound->Data[5] = 15;
+  TFEditor* window = Build(R"(
+  object Target: TMYNUMLB
+    Lsb = 7
+  end
+  object C: TMYVCOND
+    Left = 100
+    Lsb = 5
+    Val1 = 10
+    Val2 = 20
+    CtlName = 'Target'
+  end
+)",
+                           "Main");
+  Open(*window);
+  EXPECT_TRUE(Control<TControl>(*window, "Target").Visible());
+  clock.Advance(1000);
+  EXPECT_TRUE(SendTimes().empty()) << "the activation's refresh of a condition sends nothing";
+}
+
 TEST_F(ConditionsTest, TargetsAreFoundOnTheWindowAndOneContainerDeep) {
   TFEditor* window = Build(R"(
   object Outer: TMYGROUP
