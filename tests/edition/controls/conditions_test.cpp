@@ -340,6 +340,7 @@ TEST_F(ConditionsTest, AWindowWithEveryButtonConditionAndContainer) {
   end
 )",
                            "Main");
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
   Open(*window);
   EXPECT_TRUE(Control<TControl>(*window, "Target").Visible());
   EXPECT_EQ(Control<TMYBUTTON>(*window, "Go").Caption(), "Pads");
