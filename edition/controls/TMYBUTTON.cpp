@@ -1,10 +1,10 @@
 #include "edition/controls/TMYBUTTON.h"
 
 #include "app/menu/TFMenu.h"
-#include "core/banks/delayed_send.h"
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/edition_window.h"
 #include "core/sounds/SoundNode.h"
+#include "edition/controls/go_to_edition.h"
 #include "edition/controls/window_actions.h"
 #include "platform/classlib/controls/TImage.h"
 #include "platform/classlib/graphics/resources.h"
@@ -67,16 +67,7 @@ void TMYBUTTON::GoToLinkedEdition() {
   // Both offsets are known before anything moves: a group offset beyond 16 bits leaves the
   // current window as it is.
   const LinkOffsets offsets = LinkOffsetsOf(ParseLink(LinkText).Number);
-  EditionWindow& window = OwnerWindow->Window();
-  SoundNode* sound = window.BoundSound();
-  BankWindow* bank = window.OwnerBank();
-  window.CloseEditor();
-  target->BindSound(sound);
-  target->SetOwnerBank(bank);
-  SetActiveEditor(target);
-  target->SetPartOffset(offsets.Part);
-  target->SetGroupOffset(offsets.Group);
-  target->ShowEditor();
+  GoToEdition(OwnerWindow->Window(), *target, offsets.Part, offsets.Group);
 }
 
 void TMYBUTTON::CompleteLink() {
