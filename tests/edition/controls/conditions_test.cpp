@@ -85,6 +85,26 @@ TEST_F(ConditionsTest, ARangeUpsideDownNeverShowsAndAConditionWithoutParameterTo
   EXPECT_FALSE(Control<TMYNUMEDIT>(*window, "Other").Visible());
 }
 
+TEST_F(ConditionsTest, NewControlsAreNamedAfterTheirKindAndTakeTheirStartingValues) {
+  TFEditor* window = Build("", "Main");
+  auto* condition = CreateComponent<TMYVCOND>(*window);
+  EXPECT_EQ(condition->Name(), "Condition0");
+  EXPECT_EQ(condition->GetLsb(), -1);
+  EXPECT_EQ(condition->Target(), nullptr);
+  EXPECT_EQ(condition->Font().Color(), clWhite);
+  EXPECT_EQ(CreateComponent<TMYGROUP>(*window)->Name(), "Container0");
+  EXPECT_FALSE(Control<TMYGROUP>(*window, "Container0").WithInc());
+  EXPECT_EQ(CreateComponent<TMYBOX>(*window)->Name(), "Box0");
+  EXPECT_EQ(CreateComponent<TMYBITMAP>(*window)->Name(), "Picture0");
+  EXPECT_EQ(CreateComponent<TMYBUTTON>(*window)->Name(), "Button0");
+  auto* midi = CreateComponent<TMYMIDIBTN>(*window);
+  EXPECT_EQ(midi->Name(), "MIDIButton0");
+  EXPECT_EQ(midi->Hint(), "MIDIButton0");
+  EXPECT_EQ(CreateComponent<TMYBUTTON>(*window)->Name(), "Button1") << "the MIDI button gave Button1 back";
+  EXPECT_EQ(condition->Left(), 5);
+  EXPECT_EQ(condition->Top(), 5);
+}
+
 TEST_F(ConditionsTest, AConditionNeverRestartsTheDelayedSend) {
   sound->Data[5] = 15;
   TFEditor* window = Build(R"(
