@@ -311,4 +311,35 @@ TEST_F(ValueControlsTest, NavigatorsGoToAnotherWindowOrAnotherSound) {
   EXPECT_EQ(list.ItemIndex(), 2);
 }
 
+TEST_F(ValueControlsTest, ANavigatorInAnotherTypesWindowBindsItToTheChosenSoundToo) {
+  // A window of another type, bound to a sound of this bank (as a go-to link leaves it).
+  auto owned = EditorTestType("Other");
+  TSET* other = owned.get();
+  AddBankType(std::move(owned), *BankTypes);
+  std::swap(type, other);
+  TFEditor* foreign = Build("  object S: TMYNAVIGATOR\n    NavType = 1\n  end\n", "Foreign");
+  std::swap(type, other);
+  SoundNode* next = SoundAt(bank->SoundList, 1);
+  next->Data = sound->Data;
+  next->Empty = 0;
+  Open(*foreign);
+  auto& list = Control<TMYNAVIGATOR>(*foreign, "S");
+  ASSERT_EQ(list.ItemIndex(), 0);
+  list.SetFocus();
+  Key(list, Qt::Key_Down);
+  EXPECT_EQ(foreign->BoundSound(), next) << "the choice does not snap back";
+  EXPECT_EQ(list.ItemIndex(), 1);
+}
+
+TEST_F(ValueControlsTest, ATextFieldLongerThanTheSoundStopsAtItsEnd) {
+  type->NameRawChars = 1;
+  TFEditor* window = Build("  object T: TMYEDIT\n    start = 28\n    Length = 100000000\n  end\n");
+  Open(*window);
+  auto& field = Control<TMYEDIT>(*window, "T");
+  EXPECT_EQ(field.Text().size(), 4u) << "bytes 28..31";
+  field.SetText("WXYZ");
+  EXPECT_EQ(std::string(sound->Data.begin() + 28, sound->Data.end()), "WXYZ");
+  EXPECT_EQ(sound->Data.size(), 32u);
+}
+
 }  // namespace

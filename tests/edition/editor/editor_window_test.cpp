@@ -25,6 +25,7 @@
 #include "edition/envelope/TMYENV.h"
 #include "platform/classlib/controls/TPanel.h"
 #include "platform/classlib/forms/screen.h"
+#include "platform/classlib/graphics/cursors.h"
 #include "platform/classlib/menus/TMenuItem.h"
 #include "platform/classlib/menus/TPopupMenu.h"
 #include "tests/edition/editor/editor_fixture.h"
@@ -200,6 +201,28 @@ TEST_F(EditorWindowTest, EveryShippedLayoutBuildsItsWindowWithoutAWarning) {
   for (int i = 0; i < shipped.Count(); ++i)
     windows += static_cast<int>(shipped.Objects(i)->EditionWindows.BuiltWindows().size());
   EXPECT_GT(windows, 0);
+}
+
+TEST_F(EditorWindowTest, EveryControlTakesTheWindowsMouseHandlersAndMovesWithoutAButtonReachThem) {
+  TFEditor* window = Build(kEveryKind);
+  Open(*window);
+  for (int i = 0; i < window->ControlCount(); ++i) {
+    TControl& control = *window->Controls(i);
+    if (control.ClassName() == "TMYNAVIGATOR") continue;  // the class library's combo box only
+    SCOPED_TRACE(control.Name());
+    EXPECT_EQ(control.OnMouseDown.MethodName(), "Feditormousedown");
+    EXPECT_EQ(control.OnMouseMove.MethodName(), "feditormousemove");
+    EXPECT_EQ(control.OnMouseUp.MethodName(), "feditormouseup");
+    EXPECT_EQ(control.OnDblClick.MethodName(), "FEditorDblClick");
+    EXPECT_EQ(control.Hint(), control.Name()) << "named by the window, first of its kind";
+    EXPECT_EQ(control.Parent(), window);
+    Screen().SetCursor(crHourGlass);
+    SendMouse(control, QEvent::MouseMove, {2, 2}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(Screen().Cursor(), crDefault);
+  }
+  Screen().SetCursor(crHourGlass);
+  SendMouse(*window, QEvent::MouseMove, {300, 190}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(Screen().Cursor(), crDefault) << "the window's own surface too";
 }
 
 TEST_F(EditorWindowTest, UnknownPropertiesAndMethodsAreSkippedWithAWarning) {
