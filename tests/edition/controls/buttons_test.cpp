@@ -310,4 +310,24 @@ TEST_F(ButtonsTest, AMidiButtonWithABadPairOrNoPortSendsNothing) {
   EXPECT_TRUE(LoopbackTakeWire(0).empty());
 }
 
+TEST_F(ButtonsTest, AMidiButtonOfTheGoToKindCutsItsCaptionButStillOnlySends) {
+  TFEditor* window = Build(R"(
+  object M: TMYMIDIBTN
+    Caption = 'Off|Other|'
+    Kind = 8
+    MIDImsg = 'Bc7B00'
+  end
+)",
+                           "Main");
+  TFEditor* other = Build("", "Other");
+  Open(*window);
+  auto& button = Control<TMYMIDIBTN>(*window, "M");
+  EXPECT_EQ(button.Caption(), "Off");
+  Click(button);
+  DeliverAll();
+  EXPECT_EQ(LoopbackTakeWire(0), (std::vector<std::vector<std::uint8_t>>{{0xB1, 0x7B, 0x00}}));
+  EXPECT_TRUE(window->Visible());
+  EXPECT_FALSE(other->Visible());
+}
+
 }  // namespace
