@@ -54,6 +54,9 @@ void TMYNUMEDIT::FieldExit(TObject*) {
 }
 
 bool TMYNUMEDIT::HandleMousePress(TMouseButton button, TShiftState shift, TPoint local, TPoint global) {
+  // The focus comes before the press's mouse-down event, so the window's stepping knows the
+  // click that gave it.
+  if (button == mbLeft && !Focused() && CanFocus()) SetFocus();
   if (button != mbRight) return TNumEdit::HandleMousePress(button, shift, local, global);
   PassRightPressToParent(*this, local);
   return true;

@@ -23,8 +23,9 @@ class TFEditor : public TForm, public EditionWindow, public EditionControlHost {
 
   // The bank type whose file held the layout; set once the layout is read.
   TSET* BankType = nullptr;
-  // Whether PartOffset applies to the controls placed directly on the window.
-  bool Isolated = true;
+  // Whether PartOffset applies to the controls placed directly on the window; every activation
+  // sets it (to the last offset chooser's WithIsolated, 1 without one).
+  bool Isolated = false;
   // Copies of the sound's data and stored name (17 bytes), taken when it was bound or saved.
   std::optional<std::vector<std::uint8_t>> SavedData;
   std::optional<std::vector<std::uint8_t>> SavedName;

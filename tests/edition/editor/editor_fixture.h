@@ -26,7 +26,7 @@
 #include "tests/app/menu/timed_wire.h"
 #include "widget_test_support.h"
 
-// 32 bytes of 0..127; virtual parameter 0 (index 32) is 14 bits, byte 10 the
+// 32 bytes of 0..127, byte 4 shown as -64..63; virtual parameter 0 (index 32) is 14 bits, byte 10 the
 // high seven and byte 11 the low seven; the name is bytes 20..27.
 inline std::unique_ptr<TSET> EditorTestType(const std::string& name = "Tone") {
   auto t = std::make_unique<TSET>(nullptr);
@@ -40,7 +40,8 @@ inline std::unique_ptr<TSET> EditorTestType(const std::string& name = "Tone") {
   t->SingleSoundTemplate = "F07DdF7";
   t->NameOffset = 20;
   t->NameLength = 8;
-  for (int k = 0; k < 32; ++k) t->ParamDefs.AddParam("", 0, 127, 0, 7);
+  for (int k = 0; k < 32; ++k)
+    t->ParamDefs.AddParam("", k == 4 ? -64 : 0, k == 4 ? 63 : 127, k == 4 ? 64 : 0, 7);
   TVIRTUAL v;
   v.Offset = {10, 11, -1};
   v.Bits = {7, 7, 0};

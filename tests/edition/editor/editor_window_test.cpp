@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/banks/bank_window.h"
+#include "core/banktype/banktype_file.h"
 #include "core/params/param_values.h"
 #include "core/sounds/sound_names.h"
 #include "edition/controls/TMYCOMBO.h"
@@ -23,6 +25,7 @@
 #include "edition/envelope/TMYENV.h"
 #include "platform/classlib/controls/TPanel.h"
 #include "platform/classlib/forms/screen.h"
+#include "platform/classlib/graphics/cursors.h"
 #include "platform/classlib/menus/TMenuItem.h"
 #include "platform/classlib/menus/TPopupMenu.h"
 #include "tests/edition/editor/editor_fixture.h"
@@ -186,6 +189,40 @@ TEST_F(EditorWindowTest, ALayoutWithEveryKindBuildsItsControlsWithStoredValuesBe
   EXPECT_EQ(mixer.GetLsb(2), -1);
   EXPECT_EQ(Control<TMYGAUGE>(*window, "Gauge0").ShowText(), true);
   EXPECT_EQ(Control<TMYENV>(*window, "Envelope0").Nbp(), 2);
+}
+
+TEST_F(EditorWindowTest, EveryShippedLayoutBuildsItsWindowWithoutAWarning) {
+  const char* bin = std::getenv("PW_BIN_DIR");
+  ASSERT_NE(bin, nullptr);
+  TSLIST shipped;
+  const BankTypeLoadReport report = LoadBankTypes(std::string(bin) + "/PWUSER.INI", shipped);
+  EXPECT_TRUE(report.Messages.empty()) << report.Messages.front();
+  int windows = 0;
+  for (int i = 0; i < shipped.Count(); ++i)
+    windows += static_cast<int>(shipped.Objects(i)->EditionWindows.BuiltWindows().size());
+  EXPECT_GT(windows, 0);
+}
+
+TEST_F(EditorWindowTest, EveryControlTakesTheWindowsMouseHandlersAndMovesWithoutAButtonReachThem) {
+  TFEditor* window = Build(kEveryKind);
+  Open(*window);
+  for (int i = 0; i < window->ControlCount(); ++i) {
+    TControl& control = *window->Controls(i);
+    if (control.ClassName() == "TMYNAVIGATOR") continue;  // the class library's combo box only
+    SCOPED_TRACE(control.Name());
+    EXPECT_EQ(control.OnMouseDown.MethodName(), "Feditormousedown");
+    EXPECT_EQ(control.OnMouseMove.MethodName(), "feditormousemove");
+    EXPECT_EQ(control.OnMouseUp.MethodName(), "feditormouseup");
+    EXPECT_EQ(control.OnDblClick.MethodName(), "FEditorDblClick");
+    EXPECT_EQ(control.Hint(), control.Name()) << "named by the window, first of its kind";
+    EXPECT_EQ(control.Parent(), window);
+    Screen().SetCursor(crHourGlass);
+    SendMouse(control, QEvent::MouseMove, {2, 2}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(Screen().Cursor(), crDefault);
+  }
+  Screen().SetCursor(crHourGlass);
+  SendMouse(*window, QEvent::MouseMove, {300, 190}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(Screen().Cursor(), crDefault) << "the window's own surface too";
 }
 
 TEST_F(EditorWindowTest, UnknownPropertiesAndMethodsAreSkippedWithAWarning) {
