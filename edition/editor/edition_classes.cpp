@@ -4,10 +4,14 @@
 #include <string_view>
 
 #include "app/controls/register_general_controls.h"
+#include "edition/controls/TMYBOX.h"
+#include "edition/controls/TMYBUTTON.h"
 #include "edition/controls/TMYCOMBO.h"
 #include "edition/controls/TMYCOMBOINC.h"
 #include "edition/controls/TMYEDIT.h"
 #include "edition/controls/TMYGAUGE.h"
+#include "edition/controls/TMYGROUP.h"
+#include "edition/controls/TMYMIDIBTN.h"
 #include "edition/controls/TMYMIXER.h"
 #include "edition/controls/TMYNAVIGATOR.h"
 #include "edition/controls/TMYNUMEDIT.h"
@@ -15,7 +19,9 @@
 #include "edition/controls/TMYONOFF.h"
 #include "edition/controls/TMYSCROLL.h"
 #include "edition/controls/TMYSPIN.h"
+#include "edition/controls/TMYVCOND.h"
 #include "edition/editor/TFEditor.h"
+#include "edition/editor/editor_window_actions.h"
 #include "edition/envelope/TMYENV.h"
 #include "midi/output/midi_output_class.h"
 #include "platform/classlib/base/application.h"
@@ -209,6 +215,25 @@ void RegisterMixer(ClassRegistry& registry) {
   MouseEvents(mixer);
 }
 
+// Buttons, links, conditions, containers and decorations.
+void RegisterButtonsAndConditions(ClassRegistry& registry) {
+  Registered<TMYBUTTON>(registry, "TMYBUTTON", "TSpeedButton")
+      .Integer("Kind", &TMYBUTTON::SetKind)
+      .Boolean("WithBitmap", &TMYBUTTON::SetWithBitmap);
+  Registered<TMYMIDIBTN>(registry, "TMYMIDIBTN", "TMYBUTTON").String("MIDImsg", &TMYMIDIBTN::MIDImsg);
+  Registered<TMYVCOND>(registry, "TMYVCOND", "TPaintBox")
+      .Integer("Lsb", &TMYVCOND::SetLsb)
+      .Integer("Val1", &TMYVCOND::Val1)
+      .Integer("Val2", &TMYVCOND::Val2)
+      .String("CtlName", &TMYVCOND::SetCtlName)
+      .Integer("SavLeft", &TMYVCOND::SavLeft)
+      .Integer("SavTop", &TMYVCOND::SavTop);
+  Registered<TMYGROUP>(registry, "TMYGROUP", "TGroupBox").Boolean("WithInc", &TMYGROUP::SetWithInc);
+  Registered<TMYBOX>(registry, "TMYBOX", "TShape");
+  Registered<TMYBITMAP>(registry, "TMYBITMAP", "TImage");
+  SetEditionWindowActions(std::make_unique<TFEditorActions>());
+}
+
 }  // namespace
 
 void RegisterEditionClasses(ClassRegistry& registry) {
@@ -233,6 +258,7 @@ void RegisterEditionClasses(ClassRegistry& registry) {
   RegisterMixer(registry);
   RegisterComboInc(registry);
   Registered<TMYNUMLB>(registry, "TMYNUMLB", "TLabel").Integer("Lsb", &TMYNUMLB::Lsb);
+  RegisterButtonsAndConditions(registry);
 }
 
 BuiltEditionWindow BuildEditionWindow(const EditionLayout& layout, TSET& bankType) {
