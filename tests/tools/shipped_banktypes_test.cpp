@@ -64,8 +64,8 @@ TEST(ShippedBankTypes, SoundLayoutsMatchTheInstruments) {
     EXPECT_LE(t->PanelColumns, 6) << c.name;
   }
   EXPECT_EQ(FindBankType("Library", list)->IsLibrary, 1);
-  // voice, operator and envelopes (tests/data/banktypes checks every window)
-  EXPECT_EQ(FindBankType("Yamaha DX7 32 voices", list)->EditionWindows.Count(), 3);
+  // the voice and the envelopes (tests/data/banktypes checks every window)
+  EXPECT_EQ(FindBankType("Yamaha DX7 32 voices", list)->EditionWindows.Count(), 2);
 }
 
 }  // namespace

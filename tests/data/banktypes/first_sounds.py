@@ -94,10 +94,13 @@ def d50(folder):
              "ChaseLevel", "ChaseTime"]
     for k, name in enumerate(names):
         out(t, name, block[18 + k])
-    partial = patch[0:64]  # upper partial 1
-    for name, k in [("WGPitchCoarse", 0), ("WGPitchFine", 1), ("WGWaveform", 6), ("TVFCutoff", 13),
-                    ("TVFResonance", 14), ("TVFEnvDepth", 18), ("TVALevel", 35)]:
-        out(t, f"UpperPartial1.{name}", partial[k])
+    # the partials: upper 1 and 2, then (after the upper common block) lower 1 and 2
+    for partial_name, start in [("UpperPartial1", 0), ("UpperPartial2", 64), ("LowerPartial1", 192),
+                                ("LowerPartial2", 256)]:
+        partial = patch[start:start + 64]
+        for name, k in [("WGPitchCoarse", 0), ("WGPitchFine", 1), ("WGWaveform", 6), ("TVFCutoff", 13),
+                        ("TVFResonance", 14), ("TVFEnvDepth", 18), ("TVALevel", 35)]:
+            out(t, f"{partial_name}.{name}", partial[k])
 
 
 def prophet08(folder):

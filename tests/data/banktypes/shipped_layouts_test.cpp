@@ -26,7 +26,9 @@
 #include "core/import/import_sounds.h"
 #include "core/settings/TGLOBAL.h"
 #include "core/sounds/sound_list.h"
+#include "edition/controls/TMYBUTTON.h"
 #include "edition/controls/TMYCOMBO.h"
+#include "edition/controls/TMYCOMBOINC.h"
 #include "edition/controls/TMYEDIT.h"
 #include "edition/controls/TMYGAUGE.h"
 #include "edition/controls/TMYMIXER.h"
@@ -35,6 +37,7 @@
 #include "edition/controls/TMYONOFF.h"
 #include "edition/controls/TMYSCROLL.h"
 #include "edition/controls/TMYSPIN.h"
+#include "edition/controls/TMYVCOND.h"
 #include "edition/editor/TFEditor.h"
 #include "edition/editor/edition_classes.h"
 #include "edition/envelope/TMYENV.h"
@@ -104,7 +107,8 @@ struct Row {
 // JX-8P's and DW-8000's parameter lists), written apart from the layouts.
 std::vector<Row> Dx7Rows(bool packed) {
   const std::string prefix = packed ? "DX7" : "DX7 single";
-  const std::string voice = prefix + " voice", op = prefix + " operator", envs = prefix + " envelopes";
+  // The operator container shows operator 6, the first the voice stores, until another is chosen.
+  const std::string voice = prefix + " voice", op = voice, envs = prefix + " envelopes";
   const int opSize = packed ? 17 : 21;
   auto p = [&](int packedPlace, int bits, int shift, int unpacked) {
     return packed ? Place{packedPlace, bits, shift} : Place{unpacked};
@@ -126,6 +130,9 @@ std::vector<Row> Dx7Rows(bool packed) {
       {voice, "PMSens", "", p(116, 3, 4, 143), "PitchModSens"},
       {voice, "LFOSync", "", p(116, 1, 0, 141), "LFOSync"},
       {op, "Coarse", "", p(15, 5, 1, 18), "OP6.Coarse"},
+      {op, "FixedRange", "", p(15, 5, 1, 18), "OP6.Coarse"},
+      {op, "RatioCondition", "", p(15, 1, 0, 17), ""},
+      {op, "FixedCondition", "", p(15, 1, 0, 17), ""},
       {op, "Fine", "", {packed ? 16 : 19}, "OP6.Fine"},
       {op, "Detune", "", p(12, 4, 3, 20), "OP6.Detune"},
       {op, "FrequencyMode", "", p(15, 1, 0, 17), "OP6.FixedMode"},
@@ -352,6 +359,7 @@ std::optional<Shown> ShownBy(TComponent& control, const std::string& part) {
   if (auto* o = dynamic_cast<TMYONOFF*>(&control))
     return Shown{o->Lsb, std::to_string(o->IsOn() ? o->ValOn() : o->ValOff())};
   if (auto* s = dynamic_cast<TMYSPIN*>(&control)) return Shown{s->Lsb, ""};
+  if (auto* c = dynamic_cast<TMYVCOND*>(&control)) return Shown{c->GetLsb(), ""};
   if (auto* m = dynamic_cast<TMYMIXER*>(&control))
     return Shown{m->GetLsb(n), std::to_string(m->GetCursorValue(n)), 2};
   if (auto* env = dynamic_cast<TMYENV*>(&control)) {
@@ -554,16 +562,16 @@ TEST_F(ShippedLayouts, ABrokenCopyFailsNamingTheTypeTheWindowAndTheControl) {
   SetEditionWindowFactory(nullptr);
   ASSERT_TRUE(LoadBankTypes(ShippedFile(), copy).Messages.empty());
   TSET& dx7 = *FindBankType("Yamaha DX7 32 voices", copy);
-  ComponentRecord& operatorWindow = dx7.EditionWindows.Items.at(1).Layout;
+  ComponentRecord& operatorWindow = dx7.EditionWindows.Items.at(0).Layout;
   SetInteger(Child(operatorWindow, "OperatorChoice"), "OffsetInc", 30);
   std::string report;
   for (const LayoutProblem& p : CheckLayoutRecords(dx7, copy)) report += p.Text() + "\n";
   EXPECT_NE(report.find("control 'Fine': Lsb 16 with the offset 150 lies outside the sound"),
             std::string::npos)
       << report;
-  EXPECT_NE(report.find("DX7 operator"), std::string::npos) << report;
+  EXPECT_NE(report.find("window 'DX7 voice'"), std::string::npos) << report;
   // Two windows of one caption.
-  dx7.EditionWindows.Items.at(2).Caption = dx7.EditionWindows.Items.at(0).Caption;
+  dx7.EditionWindows.Items.at(1).Caption = dx7.EditionWindows.Items.at(0).Caption;
   report.clear();
   for (const LayoutProblem& p : CheckLayoutRecords(dx7, copy)) report += p.Text() + "\n";
   EXPECT_NE(report.find("same caption"), std::string::npos) << report;
@@ -610,6 +618,83 @@ TEST_F(ShippedLayouts, TheFirstSoundShowsWhatTheScriptReadsWhereTheChartSays) {
             << layout.Caption << ": " << name << " is not in the table";
       window.Close();
     }
+  }
+}
+
+// The voice window's operator choice moves its container by one operator, and the fixed-mode
+// condition trades the ratio's coarse field for the fixed frequency's decade.
+TEST_F(ShippedLayouts, TheOperatorChoiceMovesTheContainerAndFixedModeShowsTheFixedFields) {
+  const ScriptValues script = RunScript();
+  for (const Instrument& instrument : {Instruments()[0], Instruments()[1]}) {
+    SCOPED_TRACE(instrument.BankType);
+    TSET& type = Type(instrument.BankType);
+    ASSERT_TRUE(BuildLayoutWindows(type).empty());
+    SoundNode* sound = FirstSound(instrument, script);
+    auto& voice = *static_cast<TFEditor*>(type.EditionWindows.Items.at(0).Window);
+    Open(voice, *sound, *banks_[&type]);
+    auto& level = dynamic_cast<TMYGAUGE&>(*voice.FindComponent("OutputLevel"));
+    TControl& coarse = dynamic_cast<TControl&>(*voice.FindComponent("Coarse"));
+    TControl& fixedRange = dynamic_cast<TControl&>(*voice.FindComponent("FixedRange"));
+    const auto& values = script.at(instrument.BankType);
+    EXPECT_EQ(std::to_string(level.Progress()), values.at("OP6.OutputLevel"));
+    EXPECT_TRUE(coarse.Visible());
+    EXPECT_FALSE(fixedRange.Visible());
+
+    auto& choice = dynamic_cast<TMYCOMBOINC&>(*voice.FindComponent("OperatorChoice"));
+    choice.SetItemIndex(5);  // OP1, the last the voice stores
+    choice.ValueChange(nullptr);
+    const int opSize = type.SoundSize == 128 ? 17 : 21;
+    EXPECT_EQ(voice.GroupOffset(), 5 * opSize);
+    EXPECT_EQ(std::to_string(level.Progress()), values.at("OP1.OutputLevel"));
+
+    auto& mode = dynamic_cast<TMYCOMBO&>(*voice.FindComponent("FrequencyMode"));
+    mode.SetItemIndex(1);  // Fixed
+    mode.ValueChange(nullptr);
+    const std::size_t modeByte = static_cast<std::size_t>(5 * opSize + (opSize == 17 ? 15 : 17));
+    EXPECT_EQ(sound->Data.at(modeByte) & 1, 1) << "operator 1's mode";
+    EXPECT_FALSE(coarse.Visible());
+    EXPECT_TRUE(fixedRange.Visible());
+    voice.Close();
+  }
+}
+
+// The patch window's four links open the partial window at each partial's place in the patch.
+TEST_F(ShippedLayouts, TheD50LinksOpenThePartialWindowAtEachPartial) {
+  const ScriptValues script = RunScript();
+  const Instrument& d50 = Instruments()[2];
+  TSET& type = Type(d50.BankType);
+  ASSERT_TRUE(BuildLayoutWindows(type).empty());
+  EXPECT_EQ(type.AutoSendSound, 1);
+  SoundNode* sound = FirstSound(d50, script);
+  auto& patch = *static_cast<TFEditor*>(type.EditionWindows.Items.at(0).Window);
+  auto& partial = *static_cast<TFEditor*>(type.EditionWindows.Items.at(1).Window);
+  const auto& values = script.at(d50.BankType);
+  struct Link {
+    const char* Button;
+    int Offset;
+    const char* Partial;
+  };
+  for (const Link& link :
+       {Link{"GoToUpper1", 0, "UpperPartial1"}, Link{"GoToUpper2", 64, "UpperPartial2"},
+        Link{"GoToLower1", 192, "LowerPartial1"}, Link{"GoToLower2", 256, "LowerPartial2"}}) {
+    SCOPED_TRACE(link.Button);
+    Open(patch, *sound, *banks_[&type]);
+    auto& button = dynamic_cast<TMYBUTTON&>(*patch.FindComponent(link.Button));
+    Click(button);
+    EXPECT_FALSE(patch.Visible());
+    ASSERT_TRUE(partial.Visible());
+    EXPECT_EQ(partial.PartOffset(), link.Offset);
+    Activate(partial);
+    const std::string key = std::string(link.Partial) + ".";
+    EXPECT_EQ(dynamic_cast<TMYNUMEDIT&>(*partial.FindComponent("Coarse")).Text(),
+              values.at(key + "WGPitchCoarse"));
+    EXPECT_EQ(dynamic_cast<TMYNUMEDIT&>(*partial.FindComponent("Fine")).Text(),
+              values.at(key + "WGPitchFine"));
+    auto& faders = dynamic_cast<TMYMIXER&>(*partial.FindComponent("PartialFaders"));
+    EXPECT_NEAR(faders.GetCursorValue(3), std::stoi(values.at(key + "TVALevel")), 2);
+    Click(dynamic_cast<TMYBUTTON&>(*partial.FindComponent("GoToPatch")));
+    EXPECT_FALSE(partial.Visible());
+    EXPECT_TRUE(patch.Visible());
   }
 }
 
