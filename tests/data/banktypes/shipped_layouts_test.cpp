@@ -32,6 +32,7 @@
 #include "edition/controls/TMYEDIT.h"
 #include "edition/controls/TMYGAUGE.h"
 #include "edition/controls/TMYMIXER.h"
+#include "edition/controls/TMYNAVIGATOR.h"
 #include "edition/controls/TMYNUMEDIT.h"
 #include "edition/controls/TMYNUMLB.h"
 #include "edition/controls/TMYONOFF.h"
@@ -612,6 +613,22 @@ TEST_F(ShippedLayouts, TheFirstSoundShowsWhatTheScriptReadsWhereTheChartSays) {
           EXPECT_NEAR(std::stoi(shown->Value), std::stoi(expected), shown->Tolerance) << label;
         }
       }
+      // The window navigator lists the type's other windows; the sound navigator the bank's slots.
+      for (int i = 0; i < window.ComponentCount(); ++i) {
+        auto* navigator = dynamic_cast<TMYNAVIGATOR*>(window.Components(i));
+        if (!navigator) continue;
+        std::vector<std::string> listed, expected;
+        for (int k = 0; k < navigator->Items().Count(); ++k) listed.push_back(navigator->Items().Strings(k));
+        if (navigator->NavType == 0) {
+          for (const EditionLayout& other : type.EditionWindows.Items)
+            if (other.Caption != layout.Caption) expected.push_back(other.Caption);
+          EXPECT_EQ(listed, expected) << layout.Caption << ": " << navigator->Name();
+        } else {
+          EXPECT_EQ(navigator->Items().Count(), type.SoundsPerBank)
+              << layout.Caption << ": " << navigator->Name();
+          EXPECT_EQ(navigator->ItemIndex(), 0) << layout.Caption << ": " << navigator->Name();
+        }
+      }
       // No control of the window escapes the table.
       for (const std::string& name : BoundControls(window))
         EXPECT_TRUE(checked[layout.Caption].count(name))
@@ -629,6 +646,8 @@ TEST_F(ShippedLayouts, TheOperatorChoiceMovesTheContainerAndFixedModeShowsTheFix
     SCOPED_TRACE(instrument.BankType);
     TSET& type = Type(instrument.BankType);
     ASSERT_TRUE(BuildLayoutWindows(type).empty());
+    // A packed cartridge voice has no message of its own: only the single voice sends its edits.
+    EXPECT_EQ(type.AutoSendSound, type.SoundSize == 128 ? 0 : 1);
     SoundNode* sound = FirstSound(instrument, script);
     auto& voice = *static_cast<TFEditor*>(type.EditionWindows.Items.at(0).Window);
     Open(voice, *sound, *banks_[&type]);
