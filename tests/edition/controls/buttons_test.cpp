@@ -27,6 +27,8 @@ TEST_F(ButtonsTest, EachKindRunsItsActionOnItsOwnWindow) {
   for (int kind = 0; kind <= 9; ++kind) controls += ButtonText("K" + std::to_string(kind), kind, "'Nowhere'");
   TFEditor* window = Build(controls, "Main");
   Open(*window);
+  TFEditor* other = Build("", "Other");
+  Open(*other);  // the popup menu now acts on the other window; the buttons still act on theirs
   auto recording = std::make_unique<RecordingWindowActions>();
   RecordingWindowActions& actions = *recording;
   auto previous = SetEditionWindowActions(std::move(recording));
@@ -61,7 +63,7 @@ TEST_F(ButtonsTest, EachKindRunsItsActionOnItsOwnWindow) {
 }
 
 TEST_F(ButtonsTest, SaveRestoreAndExitButtonsActOnTheWindowEvenFromAContainer) {
-  TFEditor* window = Build(ButtonText("Save", 0, "'Save'") + R"(
+  TFEditor* window = Build(ButtonText("Save", 0, "'Save'") + ButtonText("Audition", 2, "'Play'", 150) + R"(
   object Box: TMYGROUP
     Top = 40
     Height = 80
@@ -90,6 +92,8 @@ TEST_F(ButtonsTest, SaveRestoreAndExitButtonsActOnTheWindowEvenFromAContainer) {
   Click(Control<TMYBUTTON>(*window, "Restore"));
   EXPECT_EQ(sound->Data[5], 50);
   EXPECT_EQ(a.Text(), "50");
+  Click(Control<TMYBUTTON>(*window, "Audition"));
+  EXPECT_EQ(window->Tag, 1) << "playing";
   Click(Control<TMYBUTTON>(*window, "Leave"));
   EXPECT_FALSE(window->Visible()) << "two containers deep, the button still closes its window";
 }
@@ -304,6 +308,26 @@ TEST_F(ButtonsTest, AMidiButtonWithABadPairOrNoPortSendsNothing) {
   EXPECT_NO_THROW(button.SendMessage(&button));
   DeliverAll();
   EXPECT_TRUE(LoopbackTakeWire(0).empty());
+}
+
+TEST_F(ButtonsTest, AMidiButtonOfTheGoToKindCutsItsCaptionButStillOnlySends) {
+  TFEditor* window = Build(R"(
+  object M: TMYMIDIBTN
+    Caption = 'Off|Other|'
+    Kind = 8
+    MIDImsg = 'Bc7B00'
+  end
+)",
+                           "Main");
+  TFEditor* other = Build("", "Other");
+  Open(*window);
+  auto& button = Control<TMYMIDIBTN>(*window, "M");
+  EXPECT_EQ(button.Caption(), "Off");
+  Click(button);
+  DeliverAll();
+  EXPECT_EQ(LoopbackTakeWire(0), (std::vector<std::vector<std::uint8_t>>{{0xB1, 0x7B, 0x00}}));
+  EXPECT_TRUE(window->Visible());
+  EXPECT_FALSE(other->Visible());
 }
 
 }  // namespace
