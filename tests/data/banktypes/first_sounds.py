@@ -23,6 +23,15 @@ def messages(data):
     return found
 
 
+def unpack_sevens(packed):
+    """Bytes sent seven at a time after a byte holding their top bits, lowest bit first."""
+    data = []
+    for g in range(0, len(packed), 8):
+        tops = packed[g]
+        data += [b | ((tops >> k) & 1) << 7 for k, b in enumerate(packed[g + 1:g + 8])]
+    return data
+
+
 def out(bank_type, name, value):
     print(f"{bank_type}|{name}|{value}")
 
@@ -106,10 +115,7 @@ def d50(folder):
 def prophet08(folder):
     """Program 1: F0 01 23 02 bank program, 384 bytes packed as 7 after a byte of their top bits."""
     packed = messages(open(os.path.join(folder, "dsi-prophet08-programs.syx"), "rb").read())[0][6:-1]
-    program = []
-    for g in range(0, len(packed), 8):
-        tops = packed[g]
-        program += [b | ((tops >> k) & 1) << 7 for k, b in enumerate(packed[g + 1:g + 8])]
+    program = unpack_sevens(packed)
     t = "DSI Prophet '08 programs"
     out(t, "Name", bytes(program[184:200]).decode("ascii"))
     for name, k in [("Osc1Frequency", 0), ("Osc1Fine", 1), ("Osc1Shape", 2), ("Osc2Frequency", 5),
@@ -124,11 +130,7 @@ def m1(folder):
     after a byte of their top bits; the name is the first 10 bytes."""
     dump = [m for m in messages(open(os.path.join(folder, "korg-m1-programs.syx"), "rb").read())
             if m[1] == 0x42 and m[3] == 0x19 and m[4] == 0x4C][0]
-    packed = dump[6:-1]
-    data = []
-    for g in range(0, len(packed), 8):
-        tops = packed[g]
-        data += [b | ((tops >> k) & 1) << 7 for k, b in enumerate(packed[g + 1:g + 8])]
+    data = unpack_sevens(dump[6:-1])
     out("Korg M1 programs", "Name", bytes(data[0:10]).decode("ascii"))
 
 
