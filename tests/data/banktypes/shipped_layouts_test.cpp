@@ -31,6 +31,7 @@
 #include "edition/controls/TMYCOMBOINC.h"
 #include "edition/controls/TMYEDIT.h"
 #include "edition/controls/TMYGAUGE.h"
+#include "edition/controls/TMYMIDIBTN.h"
 #include "edition/controls/TMYMIXER.h"
 #include "edition/controls/TMYNAVIGATOR.h"
 #include "edition/controls/TMYNUMEDIT.h"
@@ -48,6 +49,7 @@
 #include "platform/mmsystem/loopback.h"
 #include "platform/os/clock.h"
 #include "tests/data/banktypes/layout_check.h"
+#include "tests/midi/support/port_test_support.h"
 #include "widget_test_support.h"
 
 namespace {
@@ -714,6 +716,38 @@ TEST_F(ShippedLayouts, TheD50LinksOpenThePartialWindowAtEachPartial) {
     Click(dynamic_cast<TMYBUTTON&>(*partial.FindComponent("GoToPatch")));
     EXPECT_FALSE(partial.Visible());
     EXPECT_TRUE(patch.Visible());
+  }
+}
+
+// Every instrument's windows carry the action buttons, and the MIDI button sends controller 123
+// (all notes off) on the type's channel.
+TEST_F(ShippedLayouts, EveryWindowHasTheActionsAndSendsAllNotesOff) {
+  const ScriptValues script = RunScript();
+  for (const Instrument& instrument : Instruments()) {
+    TSET& type = Type(instrument.BankType);
+    ASSERT_TRUE(BuildLayoutWindows(type).empty());
+    SoundNode* sound = FirstSound(instrument, script);
+    for (const EditionLayout& layout : type.EditionWindows.Items) {
+      SCOPED_TRACE(layout.Caption);
+      auto& window = *static_cast<TFEditor*>(layout.Window);
+      Open(window, *sound, *banks_[&type]);
+      for (const auto& [name, kind] : {std::pair<const char*, int>{"SaveButton", 0},
+                                       {"RestoreButton", 1},
+                                       {"AuditionButton", 2},
+                                       {"RandomizeButton", 4},
+                                       {"ExitButton", 6}}) {
+        auto* button = dynamic_cast<TMYBUTTON*>(window.FindComponent(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->Kind(), kind) << name;
+      }
+      DeliverAll();  // the controller 123 that closing the last window sent
+      LoopbackTakeWire(0);
+      Click(dynamic_cast<TMYMIDIBTN&>(*window.FindComponent("AllNotesOff")));
+      DeliverAll();
+      const std::uint8_t status = static_cast<std::uint8_t>(0xB0 + type.MidiChannel - 1);
+      EXPECT_EQ(LoopbackTakeWire(0), (std::vector<std::vector<std::uint8_t>>{{status, 0x7B, 0x00}}));
+      window.Close();
+    }
   }
 }
 
