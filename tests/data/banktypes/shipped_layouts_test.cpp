@@ -488,6 +488,24 @@ TEST_F(ShippedLayouts, EveryWindowBuildsWithNoWarningAndPassesTheChecks) {
   EXPECT_TRUE(confirm->Requests.empty());
 }
 
+void CollectClasses(const ComponentRecord& record, std::set<std::string>& classes) {
+  for (const ComponentRecord& child : record.children) {
+    classes.insert(child.className);
+    CollectClasses(child, classes);
+  }
+}
+
+TEST_F(ShippedLayouts, EveryKindOfEditionControlAppearsSomewhere) {
+  std::set<std::string> used;
+  for (int i = 0; i < BankTypes->Count(); ++i)
+    for (const EditionLayout& layout : BankTypes->Objects(i)->EditionWindows.Items)
+      CollectClasses(layout.Layout, used);
+  for (const char* kind : {"TMYEDIT", "TMYCOMBO", "TMYCOMBOINC", "TMYNAVIGATOR", "TMYNUMEDIT", "TMYNUMLB",
+                           "TMYGAUGE", "TMYSCROLL", "TMYLABEL2", "TMYONOFF", "TMYSPIN", "TMYMIXER", "TMYENV",
+                           "TMYBUTTON", "TMYMIDIBTN", "TMYVCOND", "TMYGROUP", "TMYBOX", "TMYBITMAP"})
+    EXPECT_TRUE(used.count(kind)) << kind;
+}
+
 // A copy of a shipped layout with one fault each, and the words its report must hold.
 struct Fault {
   const char* What;
