@@ -17,9 +17,10 @@
 #include "edition/controls/TMYNUMEDIT.h"
 #include "edition/editor/param_access.h"
 #include "edition/envelope/TMYENV.h"
+#include "edition/tools/TFQuad.h"
+#include "edition/tools/TFvKeyb.h"
 #include "edition/tools/random_values.h"
 #include "midi/ports/system_ports.h"
-#include "platform/classlib/base/application.h"
 #include "platform/classlib/controls/TShape.h"
 #include "platform/classlib/forms/screen.h"
 #include "platform/classlib/graphics/cursors.h"
@@ -42,9 +43,9 @@ void SelectAuditionDevice(TMidiOutput& port, const TSET& type) {
                                           : static_cast<std::int16_t>(GlobalSettings->OutDeviceIndex));
 }
 
-// A form the program made at start-up, found by its name among the application's components.
-TForm* ProgramForm(const std::string& name) {
-  return dynamic_cast<TForm*>(Application->FindComponent(name));
+void ShowInFront(TForm& form) {
+  form.Show();
+  form.BringToFront();
 }
 
 }  // namespace
@@ -112,6 +113,10 @@ void TFEditor::ShowEditor() {
   SetBorderIcons(biSystemMenu);
   Show();
   BringToFront();
+}
+
+void TFEditor::RefreshControls() {
+  if (boundSound_) RefreshAll(nullptr, -1);
 }
 
 void TFEditor::RefillNavigators() {
@@ -389,26 +394,23 @@ void TFEditor::RandomizeSound() {
 }
 
 void TFEditor::QuadraticMixture() {
-  if (TForm* mixture = ProgramForm("FQuad")) {
-    mixture->Show();
-    mixture->BringToFront();
-  }
+  if (!FQuad) return;
+  FQuad->SetEditor(ActiveEditor());
+  ShowInFront(*FQuad);
 }
 
 void TFEditor::ShowVirtualKeyboard() {
-  TForm* keyboard = ProgramForm("FvKeyb");
-  if (!keyboard) return;
+  if (!FvKeyb) return;
   TMidiOutput* port = OutputPort();
   const SoundNode* sound = boundSound_;
   if (!port || !sound || !sound->BankType || sound->BankType->OutputDevice < 0) {
-    keyboard->Show();
-    keyboard->BringToFront();
+    ShowInFront(*FvKeyb);
     return;
   }
+  // The keyboard plays on the device current when a key is played.
   const std::int16_t remembered = port->DeviceID();
   port->SetDeviceID(sound->BankType->OutputDevice);
-  keyboard->Show();
-  keyboard->BringToFront();
+  ShowInFront(*FvKeyb);
   port->SetDeviceID(remembered);
 }
 

@@ -35,6 +35,7 @@ class TFEditor : public TForm, public EditionWindow, public EditionControlHost {
   void SetOwnerBank(BankWindow* bank) override { ownerBank_ = bank; }
   void BindSound(SoundNode* node) override;
   SoundNode* BoundSound() const override { return boundSound_; }
+  void RefreshControls() override;
   std::int16_t PartOffset() const override { return partOffset_; }
   void SetPartOffset(std::int16_t offset) override;
   std::int16_t GroupOffset() const override { return groupOffset_; }

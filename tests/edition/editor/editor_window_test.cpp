@@ -23,6 +23,8 @@
 #include "edition/controls/TMYSCROLL.h"
 #include "edition/controls/TMYSPIN.h"
 #include "edition/envelope/TMYENV.h"
+#include "edition/tools/TFQuad.h"
+#include "edition/tools/TFvKeyb.h"
 #include "platform/classlib/controls/TPanel.h"
 #include "platform/classlib/forms/screen.h"
 #include "platform/classlib/graphics/cursors.h"
@@ -472,6 +474,20 @@ TEST_F(EditorWindowTest, ClosingHidesTheWindowKeepingItsSoundAndRedrawsTheBank) 
   ASSERT_TRUE(CloseBankWindow(bank));
   EXPECT_EQ(window->BoundSound(), nullptr) << "no window outlives its sound";
   EXPECT_EQ(window->OwnerBank(), nullptr);
+}
+
+TEST_F(EditorWindowTest, TheMixtureAndTheKeyboardShowBesideTheActiveWindow) {
+  TFEditor* window = Build("  object A: TMYNUMEDIT\n    Lsb = 5\n  end\n");
+  auto* mixture = CreateForm<TFQuad>();
+  auto* keyboard = CreateForm<TFvKeyb>();
+  Open(*window);
+  menu->Quadraticmixture2->Click();
+  EXPECT_TRUE(mixture->Visible());
+  EXPECT_EQ(mixture->Editor.Get(), window);
+  type->OutputDevice = 2;
+  menu->Virtualkeyboard2->Click();
+  EXPECT_TRUE(keyboard->Visible());
+  EXPECT_EQ(OutputOf(*GlobalSettings)->DeviceID(), 0) << "the device is put back after showing";
 }
 
 TEST_F(EditorWindowTest, AuditionSendsANoteAndAllNotesOffOnTheTypesChannel) {
