@@ -4,6 +4,7 @@
 // script reads from that dump, at the place the instrument's public MIDI chart gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -366,9 +367,10 @@ std::optional<Shown> ShownBy(TComponent& control, const std::string& part) {
   if (auto* m = dynamic_cast<TMYMIXER*>(&control))
     return Shown{m->GetLsb(n), std::to_string(m->GetCursorValue(n)), 2};
   if (auto* env = dynamic_cast<TMYENV*>(&control)) {
-    const bool x = part[0] == 'x';
-    return Shown{x ? env->XLsb(n) : env->YLsb(n),
-                 std::to_string(x ? env->PointXValue(n) : env->PointYValue(n)), 4};
+    const bool x = part.empty() || part[0] == 'x';
+    const int point = std::max(n, 1);
+    return Shown{x ? env->XLsb(point) : env->YLsb(point),
+                 std::to_string(x ? env->PointXValue(point) : env->PointYValue(point)), 4};
   }
   return std::nullopt;
 }
@@ -378,7 +380,7 @@ std::set<std::string> BoundControls(TFEditor& window) {
   std::set<std::string> names;
   for (int i = 0; i < window.ComponentCount(); ++i) {
     TComponent& c = *window.Components(i);
-    if (auto shown = ShownBy(c, "x 1")) names.insert(c.Name());
+    if (ShownBy(c, "")) names.insert(c.Name());
   }
   return names;
 }
