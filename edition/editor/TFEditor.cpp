@@ -247,9 +247,9 @@ void TFEditor::FormCreate(TObject*) {
 void TFEditor::FormActivate(TObject*) {
   designMode_ = GlobalSettings ? GlobalSettings->DesignMode : 0;
   Isolated = true;
+  SetShowHint(false);
   ForEachControl(
-      [this](TControl& control) {
-        SetShowHint(false);
+      [](TControl& control) {
         if (auto* edition = dynamic_cast<EditionControl*>(&control)) edition->SetDesignMode(false);
         if (auto* envelope = dynamic_cast<TMYENV*>(&control)) envelope->SetEditMode(false);
       },

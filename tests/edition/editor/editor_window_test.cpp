@@ -506,4 +506,21 @@ TEST_F(EditorWindowTest, AuditionSendsANoteAndAllNotesOffOnTheTypesChannel) {
   EXPECT_EQ(shorts, expected);
 }
 
+TEST_F(EditorWindowTest, InSequenceModeAnEmptySequenceSendsOnlyAllNotesOffAndDeactivationStopsIt) {
+  TFEditor* window = Build("  object A: TMYNUMEDIT\n    Lsb = 5\n  end\n");
+  Open(*window);
+  clock.Advance(400);
+  wire.Take();
+  GlobalSettings->UseSequence = 1;
+  menu->StartStopsequence2->Click();
+  EXPECT_EQ(window->Tag, 1);
+  window->FormDeactivate(window);
+  EXPECT_EQ(window->Tag, 0);
+  std::vector<std::vector<std::uint8_t>> shorts;
+  for (const TimedMessage& m : wire.Take())
+    if (m.Bytes.size() == 3) shorts.push_back(m.Bytes);
+  const std::vector<std::vector<std::uint8_t>> expected = {{0xB1, 123, 0}, {0xB1, 123, 0}};
+  EXPECT_EQ(shorts, expected);
+}
+
 }  // namespace
