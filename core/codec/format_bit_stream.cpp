@@ -1,6 +1,10 @@
 // Formats 4 and 5: only the used bits of each sound byte (its bit count) travel, as one bit stream
 // carried 4 bits per payload byte: least significant first in bits 0..3 (4), or most significant
 // first in bits 3..0 (5). A partly filled last payload byte keeps zeros in its unused bits.
+//
+// The coders move whole bytes through a 64-bit accumulator: a data byte's used bits go in at once,
+// whole nibbles come out, and the bit counts are walked in step with the data, never looked up by
+// a division.
 #include <cstdint>
 #include <string>
 
@@ -26,7 +30,7 @@ class BitCounts {
     }
   }
 
-  unsigned Of(std::size_t k) const { return counts_[k % counts_.size()]; }
+  std::span<const std::uint8_t> Counts() const { return counts_; }
 
   // Bits of data bytes 0..n-1.
   std::size_t SumOfFirst(std::size_t n) const {
@@ -52,36 +56,90 @@ class BitCounts {
   std::size_t cycleBits_ = 0;
 };
 
-void EncodeBits(Data data, Out payload, const SoundCoding& coding, bool lsbFirst) {
-  const BitCounts bits(coding);
-  std::size_t t = 0;  // position in the payload's bit stream
-  for (std::size_t k = 0; k < data.size(); ++k) {
-    const unsigned count = bits.Of(k);
-    for (unsigned i = 0; i < count; ++i, ++t) {
-      const std::size_t o = t / kBitsPerPayloadByte;
-      if (o >= payload.size()) return;
-      const unsigned bit = (data[k] >> (lsbFirst ? i : count - 1 - i)) & 1u;
-      const unsigned q = t % kBitsPerPayloadByte;
-      payload[o] = static_cast<std::uint8_t>(payload[o] | bit << (lsbFirst ? q : 3 - q));
-    }
+// The bit count of each data byte in turn, repeating the sound's pattern.
+class CountCycle {
+ public:
+  explicit CountCycle(std::span<const std::uint8_t> counts) : counts_(counts) {}
+  unsigned Next() {
+    const unsigned count = counts_[j_];
+    if (++j_ == counts_.size()) j_ = 0;
+    return count;
   }
+
+ private:
+  std::span<const std::uint8_t> counts_;
+  std::size_t j_ = 0;
+};
+
+constexpr unsigned LowBits(unsigned count) {
+  return (1u << count) - 1;
 }
 
-// Bits 4..7 of the payload bytes are ignored.
-void DecodeBits(Data payload, Out data, const SoundCoding& coding, bool lsbFirst) {
-  const BitCounts bits(coding);
-  std::size_t k = 0;
-  unsigned q = 0;  // bits of data byte k filled so far
-  for (std::uint8_t byte : payload) {
-    for (unsigned i = 0; i < kBitsPerPayloadByte; ++i) {
-      if (k >= data.size()) return;
-      const unsigned count = bits.Of(k);
-      const unsigned bit = (byte >> (lsbFirst ? i : 3 - i)) & 1u;
-      data[k] = static_cast<std::uint8_t>(data[k] | bit << (lsbFirst ? q : count - 1 - q));
-      if (++q == count) {
-        q = 0;
-        ++k;
+// Payload holds exactly BitStreamEncodedSize(Data.size()) bytes.
+template <bool LsbFirst>
+void EncodeBits(Data data, Out payload, const SoundCoding& coding) {
+  CountCycle cycle(BitCounts(coding).Counts());
+  std::uint64_t pending = 0;  // LSB first: the oldest bits lowest; MSB first: the newest lowest
+  unsigned pendingBits = 0;
+  std::uint8_t* out = payload.data();
+  for (const std::uint8_t byte : data) {
+    const unsigned count = cycle.Next();
+    const std::uint64_t bits = byte & LowBits(count);
+    if constexpr (LsbFirst) {
+      pending |= bits << pendingBits;
+    } else {
+      pending = pending << count | bits;
+    }
+    pendingBits += count;
+    while (pendingBits >= kBitsPerPayloadByte) {
+      pendingBits -= kBitsPerPayloadByte;
+      if constexpr (LsbFirst) {
+        *out++ = static_cast<std::uint8_t>(pending & 15u);
+        pending >>= kBitsPerPayloadByte;
+      } else {
+        *out++ = static_cast<std::uint8_t>(pending >> pendingBits & 15u);
       }
+    }
+  }
+  std::uint8_t* const end = payload.data() + payload.size();
+  if (pendingBits > 0 && out < end) {
+    if constexpr (LsbFirst) {
+      *out++ = static_cast<std::uint8_t>(pending & LowBits(pendingBits));
+    } else {
+      *out++ = static_cast<std::uint8_t>(pending << (kBitsPerPayloadByte - pendingBits) & 15u);
+    }
+  }
+  while (out < end) *out++ = 0;  // the one byte of an empty stream
+}
+
+// Data holds exactly BitStreamDecodedSize(Payload.size()) bytes. Bits 4..7 of the payload bytes
+// are ignored.
+template <bool LsbFirst>
+void DecodeBits(Data payload, Out data, const SoundCoding& coding) {
+  CountCycle cycle(BitCounts(coding).Counts());
+  std::uint64_t pending = 0;
+  unsigned pendingBits = 0;
+  std::uint8_t* out = data.data();
+  std::uint8_t* const end = data.data() + data.size();
+  unsigned count = out < end ? cycle.Next() : 0;
+  for (const std::uint8_t byte : payload) {
+    if (out == end) return;
+    const std::uint64_t nibble = byte & 15u;
+    if constexpr (LsbFirst) {
+      pending |= nibble << pendingBits;
+    } else {
+      pending = pending << kBitsPerPayloadByte | nibble;
+    }
+    pendingBits += kBitsPerPayloadByte;
+    while (pendingBits >= count && out < end) {
+      pendingBits -= count;
+      if constexpr (LsbFirst) {
+        *out++ = static_cast<std::uint8_t>(pending & LowBits(count));
+        pending >>= count;
+      } else {
+        *out++ = static_cast<std::uint8_t>(pending >> pendingBits & LowBits(count));
+      }
+      count = cycle.Next();
     }
   }
 }
@@ -99,16 +157,16 @@ std::size_t BitStreamDecodedSize(std::size_t payloadSize, const SoundCoding& cod
 }
 
 void EncodeBitsLsbFirst(Data data, Out payload, const SoundCoding& coding) {
-  EncodeBits(data, payload, coding, true);
+  EncodeBits<true>(data, payload, coding);
 }
 void DecodeBitsLsbFirst(Data payload, Out data, const SoundCoding& coding) {
-  DecodeBits(payload, data, coding, true);
+  DecodeBits<true>(payload, data, coding);
 }
 void EncodeBitsMsbFirst(Data data, Out payload, const SoundCoding& coding) {
-  EncodeBits(data, payload, coding, false);
+  EncodeBits<false>(data, payload, coding);
 }
 void DecodeBitsMsbFirst(Data payload, Out data, const SoundCoding& coding) {
-  DecodeBits(payload, data, coding, false);
+  DecodeBits<false>(payload, data, coding);
 }
 
 }  // namespace data_formats

@@ -9,51 +9,64 @@ namespace {
 
 constexpr std::size_t kGroup = 7;
 
-void EncodeGroups(Data data, Out payload, bool topBitsFirst) {
-  for (std::size_t first = 0; first < data.size(); first += kGroup) {
-    const std::size_t count = std::min(kGroup, data.size() - first);
-    const std::size_t start = first / kGroup * (kGroup + 1);
-    const std::size_t dataStart = topBitsFirst ? start + 1 : start;
-    const std::size_t topPosition = topBitsFirst ? start : start + count;
-    std::uint8_t topBits = 0;
-    for (std::size_t j = 0; j < count; ++j) {
-      const std::uint8_t byte = data[first + j];
-      topBits = static_cast<std::uint8_t>(topBits | (byte >> 7) << j);
-      if (dataStart + j < payload.size()) payload[dataStart + j] = byte & 127;
-    }
-    if (topPosition < payload.size()) payload[topPosition] = topBits;
+// One group of Count bytes (1..7) into Count + 1 payload bytes.
+template <bool TopBitsFirst>
+void EncodeGroup(const std::uint8_t* in, std::size_t count, std::uint8_t* out) {
+  std::uint8_t* low = TopBitsFirst ? out + 1 : out;
+  unsigned topBits = 0;
+  for (std::size_t j = 0; j < count; ++j) {
+    topBits |= static_cast<unsigned>(in[j] >> 7) << j;
+    low[j] = in[j] & 127;
   }
+  out[TopBitsFirst ? 0 : count] = static_cast<std::uint8_t>(topBits);
 }
 
-// Payload byte i of a group of 8 is its top-bit byte when i mod 8 is TopSlot; every other byte
-// is a data byte (in a shorter last group of format 9 the top-bit byte comes up as a data
-// position too, which the data size already excludes).
-void DecodeGroups(Data payload, Out data, bool topBitsFirst) {
-  std::size_t k = 0;
-  for (std::size_t start = 0; start < payload.size() && k < data.size(); start += kGroup + 1) {
-    const std::size_t end = std::min(start + kGroup + 1, payload.size());
-    unsigned topBits = topBitsFirst ? payload[start] : payload[std::min(start + kGroup, payload.size() - 1)];
-    for (std::size_t i = topBitsFirst ? start + 1 : start; i < end && k < data.size(); ++i) {
-      if (!topBitsFirst && i == start + kGroup) break;
-      data[k++] = static_cast<std::uint8_t>((topBits & 1) * 128 + payload[i]);  // modulo 256
-      topBits >>= 1;
-    }
-  }
+// Payload holds exactly SevenPerGroupEncoded(Data.size()) bytes.
+template <bool TopBitsFirst>
+void EncodeGroups(Data data, Out payload) {
+  const std::uint8_t* in = data.data();
+  std::uint8_t* out = payload.data();
+  std::size_t left = data.size();
+  for (; left >= kGroup; left -= kGroup, in += kGroup, out += kGroup + 1)
+    EncodeGroup<TopBitsFirst>(in, kGroup, out);
+  if (left > 0) EncodeGroup<TopBitsFirst>(in, left, out);
+}
+
+// Count data bytes from a group of Count + 1 payload bytes (or of a shorter, cut last group,
+// whose top-bit byte then reads as a data byte, as it did on the instruments).
+template <bool TopBitsFirst>
+void DecodeGroup(const std::uint8_t* in, std::size_t available, std::size_t count, std::uint8_t* out) {
+  unsigned topBits = TopBitsFirst ? in[0] : in[std::min(kGroup, available - 1)];
+  const std::uint8_t* low = TopBitsFirst ? in + 1 : in;
+  for (std::size_t j = 0; j < count; ++j, topBits >>= 1)
+    out[j] = static_cast<std::uint8_t>((topBits & 1) * 128 + low[j]);  // modulo 256
+}
+
+// Data holds exactly SevenPerGroupDecoded(Payload.size()) bytes.
+template <bool TopBitsFirst>
+void DecodeGroups(Data payload, Out data) {
+  const std::uint8_t* in = payload.data();
+  std::uint8_t* out = data.data();
+  std::size_t left = data.size();
+  std::size_t available = payload.size();
+  for (; left >= kGroup; left -= kGroup, available -= kGroup + 1, in += kGroup + 1, out += kGroup)
+    DecodeGroup<TopBitsFirst>(in, kGroup + 1, kGroup, out);
+  if (left > 0) DecodeGroup<TopBitsFirst>(in, available, left, out);
 }
 
 }  // namespace
 
 void EncodeTopBitsFirst(Data data, Out payload, const SoundCoding&) {
-  EncodeGroups(data, payload, true);
+  EncodeGroups<true>(data, payload);
 }
 void DecodeTopBitsFirst(Data payload, Out data, const SoundCoding&) {
-  DecodeGroups(payload, data, true);
+  DecodeGroups<true>(payload, data);
 }
 void EncodeTopBitsLast(Data data, Out payload, const SoundCoding&) {
-  EncodeGroups(data, payload, false);
+  EncodeGroups<false>(data, payload);
 }
 void DecodeTopBitsLast(Data payload, Out data, const SoundCoding&) {
-  DecodeGroups(payload, data, false);
+  DecodeGroups<false>(payload, data);
 }
 
 }  // namespace data_formats
