@@ -19,6 +19,10 @@ void ReplaceBuffer(HugeBuffer& buffer, std::int32_t& size, const std::vector<std
   size = buffer.Size();
 }
 
+std::vector<std::uint8_t> BufferBytes(const HugeBuffer& buffer, std::int32_t size) {
+  return HugeBufferCopy(buffer, 0, std::clamp(size, 0, buffer.Size()));
+}
+
 bool ChecksumsInBankData(const TSET& bankType) {
   return HasPerSoundChecksum(bankType) && (bankType.DumpMode == 0 || bankType.DumpMode == 3);
 }
@@ -26,14 +30,14 @@ bool ChecksumsInBankData(const TSET& bankType) {
 class PayloadExtractor {
  public:
   PayloadExtractor(const TSET& bankType, bool lengthAfterF0, bool matchHeaders)
-      : mask_(bankType),
+      : mask_(ImportMaskOf(bankType)),
         headerLength_(TemplateHeaderLength(bankType) + (lengthAfterF0 ? 1 : 0)),
         trailerLength_(TemplateTrailerLength(bankType)),
         lengthAfterF0_(lengthAfterF0),
         matchHeaders_(matchHeaders) {}
 
-  void Run(const HugeBuffer& buffer, std::int32_t size) {
-    for (std::int32_t p = 0; p < size; ++p) Take(buffer, p, size, HugeBufferAt(buffer, p));
+  void Run(std::span<const std::uint8_t> bytes) {
+    for (std::size_t p = 0; p < bytes.size(); ++p) Take(bytes.subspan(p), bytes[p]);
     CloseRange();
   }
 
@@ -43,8 +47,9 @@ class PayloadExtractor {
  private:
   bool Open() const { return position_ > 0; }
 
-  void Take(const HugeBuffer& buffer, std::int32_t p, std::int32_t size, std::uint8_t b) {
-    if (b == kF0 && Accepts(buffer, p, size)) return StartMessage();
+  // Rest: the bytes from B on.
+  void Take(std::span<const std::uint8_t> rest, std::uint8_t b) {
+    if (b == kF0 && Accepts(rest)) return StartMessage();
     if (b == kF7) return EndMessage();
     if (lengthAfterF0_ && b >= 0x80 && position_ == 1) return;
     if (!Open()) return;
@@ -54,8 +59,8 @@ class PayloadExtractor {
     ++outputInMessage_;
   }
 
-  bool Accepts(const HugeBuffer& buffer, std::int32_t p, std::int32_t size) const {
-    return !matchHeaders_ || mask_.MatchMessage(buffer, p, size - p, lengthAfterF0_, index_);
+  bool Accepts(std::span<const std::uint8_t> rest) const {
+    return !matchHeaders_ || mask_.MatchMessage(rest, lengthAfterF0_, index_);
   }
 
   void StartMessage() {
@@ -82,7 +87,7 @@ class PayloadExtractor {
     rangeOpen_ = false;
   }
 
-  TSYSEXMASK mask_;
+  const TSYSEXMASK& mask_;
   std::int32_t headerLength_;
   std::int32_t trailerLength_;
   bool lengthAfterF0_;
@@ -95,34 +100,45 @@ class PayloadExtractor {
 
 }  // namespace
 
-std::int32_t CollapseDoubledF0(HugeBuffer& buffer, std::int32_t size) {
-  size = std::clamp(size, 0, buffer.Size());
+std::vector<std::uint8_t> CollapseDoubledF0(std::span<const std::uint8_t> bytes) {
   std::vector<std::uint8_t> kept;
-  kept.reserve(static_cast<std::size_t>(size));
-  for (std::int32_t p = 0; p < size; ++p) {
-    const std::uint8_t b = HugeBufferAt(buffer, p);
+  kept.reserve(bytes.size());
+  for (std::size_t p = 0; p < bytes.size(); ++p) {
+    const std::uint8_t b = bytes[p];
     if (b != kF0) {
       kept.push_back(b);
-    } else if (p + 2 < size && HugeBufferAt(buffer, p + 2) == kF0) {
+    } else if (p + 2 < bytes.size() && bytes[p + 2] == kF0) {
       kept.push_back(kF0);
       p += 2;
     }
   }
-  ReplaceBuffer(buffer, size, kept);
+  return kept;
+}
+
+std::int32_t CollapseDoubledF0(HugeBuffer& buffer, std::int32_t size) {
+  ReplaceBuffer(buffer, size, CollapseDoubledF0(BufferBytes(buffer, size)));
   return size;
+}
+
+std::vector<std::uint8_t> ExtractSysExPayload(std::span<const std::uint8_t> bytes, bool lengthAfterF0,
+                                              bool matchHeaders, bool collapseF0, const TSET& bankType,
+                                              std::vector<PayloadRange>* ranges) {
+  std::vector<std::uint8_t> collapsed;
+  if (collapseF0) bytes = collapsed = CollapseDoubledF0(bytes);
+  PayloadExtractor extractor(bankType, lengthAfterF0, matchHeaders);
+  extractor.Run(bytes);
+  const BankTypeCoding coding(bankType);
+  std::vector<std::uint8_t> kept = std::move(extractor.Output);
+  if (PayloadIsSoundData(coding.Coding())) kept = DropPerSoundChecksums(kept, extractor.Ranges, bankType);
+  if (ranges) *ranges = std::move(extractor.Ranges);
+  return kept;
 }
 
 void ExtractSysExPayload(HugeBuffer& buffer, std::int32_t& size, bool lengthAfterF0, bool matchHeaders,
                          bool collapseF0, const TSET& bankType, std::vector<PayloadRange>* ranges) {
-  size = std::clamp(size, 0, buffer.Size());
-  if (collapseF0) size = CollapseDoubledF0(buffer, size);
-  PayloadExtractor extractor(bankType, lengthAfterF0, matchHeaders);
-  extractor.Run(buffer, size);
-  const BankTypeCoding coding(bankType);
-  std::vector<std::uint8_t> kept = std::move(extractor.Output);
-  if (PayloadIsSoundData(coding.Coding())) kept = DropPerSoundChecksums(kept, extractor.Ranges, bankType);
-  ReplaceBuffer(buffer, size, kept);
-  if (ranges) *ranges = std::move(extractor.Ranges);
+  ReplaceBuffer(buffer, size,
+                ExtractSysExPayload(BufferBytes(buffer, size), lengthAfterF0, matchHeaders, collapseF0,
+                                    bankType, ranges));
 }
 
 std::vector<std::uint8_t> DropPerSoundChecksums(std::span<const std::uint8_t> data,
@@ -161,18 +177,28 @@ std::vector<std::uint8_t> DropPerSoundChecksums(std::span<const std::uint8_t> da
 std::vector<std::uint8_t> DecodeStrippedPayload(std::span<const std::uint8_t> payload,
                                                 std::span<const PayloadRange> ranges, const TSET& bankType) {
   const BankTypeCoding coding(bankType);
-  std::vector<std::uint8_t> decoded;
-  std::vector<PayloadRange> decodedRanges;
-  for (const PayloadRange& range : ranges) {
+  const auto messagePayload = [&](const PayloadRange& range) {
     const auto begin = static_cast<std::size_t>(
         std::clamp<std::int64_t>(range.Begin, 0, static_cast<std::int64_t>(payload.size())));
     const auto end = static_cast<std::size_t>(std::clamp<std::int64_t>(
         range.End, static_cast<std::int64_t>(begin), static_cast<std::int64_t>(payload.size())));
-    const std::vector<std::uint8_t> sound =
-        DecodeSoundData(payload.subspan(begin, end - begin), coding.Coding());
-    const auto start = static_cast<std::int32_t>(decoded.size());
-    decoded.insert(decoded.end(), sound.begin(), sound.end());
-    decodedRanges.push_back({start, static_cast<std::int32_t>(decoded.size())});
+    return payload.subspan(begin, end - begin);
+  };
+  // Every message decodes straight into its place in one block sized up front.
+  std::vector<PayloadRange> decodedRanges;
+  std::size_t total = 0;
+  for (const PayloadRange& range : ranges) {
+    const std::size_t size = DecodedSize(messagePayload(range).size(), coding.Coding());
+    decodedRanges.push_back({static_cast<std::int32_t>(total), static_cast<std::int32_t>(total + size)});
+    total += size;
+  }
+  std::vector<std::uint8_t> decoded(total);
+  for (std::size_t k = 0; k < ranges.size(); ++k) {
+    const PayloadRange& place = decodedRanges[k];
+    DecodeSoundDataInto(messagePayload(ranges[k]),
+                        std::span(decoded).subspan(static_cast<std::size_t>(place.Begin),
+                                                   static_cast<std::size_t>(place.End - place.Begin)),
+                        coding.Coding());
   }
   if (PayloadIsSoundData(coding.Coding())) return decoded;  // dropped during extraction already
   return DropPerSoundChecksums(decoded, decodedRanges, bankType);

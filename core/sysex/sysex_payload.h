@@ -16,8 +16,10 @@ struct PayloadRange {
 };
 
 // An F0 with another F0 two bytes on is kept once and the byte between and the second F0 are
-// dropped; an F0 without such a partner is dropped; other bytes stay. Replaces the buffer's bytes
-// (the first Size of them) and returns the new size.
+// dropped; an F0 without such a partner is dropped; other bytes stay. Returns the kept bytes.
+std::vector<std::uint8_t> CollapseDoubledF0(std::span<const std::uint8_t> bytes);
+// The same over the first Size bytes of the large buffer, which then holds the kept bytes; returns
+// their count.
 std::int32_t CollapseDoubledF0(HugeBuffer& buffer, std::int32_t size);
 
 // Keeps the payload of every accepted message: with MatchHeaders only the messages that match the
@@ -25,8 +27,12 @@ std::int32_t CollapseDoubledF0(HugeBuffer& buffer, std::int32_t size);
 // TSET.SoundTemplate, plus the count after F0 with LengthAfterF0) and the trailer are left out.
 // Per-sound checksums of modes 0 and 3 are dropped here when the payload is the sound data itself
 // (data format 1); for other formats they sit in the decoded data (DecodeStrippedPayload).
-// Replaces the buffer and Size by the kept bytes; Ranges, when given, receives each accepted
-// message's payload in the kept bytes.
+// Returns the kept bytes; Ranges, when given, receives each accepted message's payload in them.
+std::vector<std::uint8_t> ExtractSysExPayload(std::span<const std::uint8_t> bytes, bool lengthAfterF0,
+                                              bool matchHeaders, bool collapseF0, const TSET& bankType,
+                                              std::vector<PayloadRange>* ranges = nullptr);
+// The same over the first Size bytes of the large buffer: replaces the buffer and Size by the kept
+// bytes.
 void ExtractSysExPayload(HugeBuffer& buffer, std::int32_t& size, bool lengthAfterF0, bool matchHeaders,
                          bool collapseF0, const TSET& bankType, std::vector<PayloadRange>* ranges = nullptr);
 
