@@ -3,9 +3,11 @@
 // first in bits 3..0 (5). A partly filled last payload byte keeps zeros in its unused bits.
 //
 // The coders move whole bytes through a 64-bit accumulator: a data byte's used bits go in at once,
-// whole nibbles come out, and the bit counts are walked in step with the data, never looked up by
-// a division.
+// eight nibbles come out (or go in) as one word, and the bit counts are walked in step with the
+// data, never looked up by a division.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/codec/formats.h"
@@ -13,6 +15,8 @@
 
 namespace data_formats {
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "runs of payload bytes are little-endian words");
 
 constexpr std::size_t kBitsPerPayloadByte = 4;
 
@@ -75,72 +79,113 @@ constexpr unsigned LowBits(unsigned count) {
   return (1u << count) - 1;
 }
 
-// Payload holds exactly BitStreamEncodedSize(Data.size()) bytes.
+// Eight nibbles, the first in bits 0..3 of Word, one per byte of the result, the first lowest;
+// and back.
+std::uint64_t SpreadNibbles(std::uint64_t word) {
+  word = (word | word << 16) & 0x0000FFFF0000FFFF;
+  word = (word | word << 8) & 0x00FF00FF00FF00FF;
+  return (word | word << 4) & 0x0F0F0F0F0F0F0F0F;
+}
+
+std::uint64_t GatherNibbles(std::uint64_t bytes) {
+  bytes &= 0x0F0F0F0F0F0F0F0F;
+  bytes = (bytes | bytes >> 4) & 0x00FF00FF00FF00FF;
+  bytes = (bytes | bytes >> 8) & 0x0000FFFF0000FFFF;
+  return (bytes | bytes >> 16) & 0xFFFFFFFF;
+}
+
+// Bits taken in but not yet given out, up to 64 of them.
+template <bool LsbFirst>
+class Pending {
+ public:
+  unsigned Bits() const { return bits_; }
+
+  void Put(std::uint64_t value, unsigned count) {
+    if constexpr (LsbFirst) {
+      pending_ |= value << bits_;
+    } else {
+      pending_ = pending_ << count | value;
+    }
+    bits_ += count;
+  }
+
+  // The oldest Count bits (Count <= Bits(), at most 32), in stream order.
+  std::uint64_t Take(unsigned count) {
+    bits_ -= count;
+    const std::uint64_t mask = (std::uint64_t{1} << count) - 1;
+    if constexpr (LsbFirst) {
+      const std::uint64_t value = pending_ & mask;
+      pending_ >>= count;
+      return value;
+    } else {
+      return pending_ >> bits_ & mask;
+    }
+  }
+
+  // Eight payload bytes from the oldest 32 bits, and the reverse.
+  std::uint64_t TakeEightNibbles() {
+    const std::uint64_t bytes = SpreadNibbles(Take(32));
+    return LsbFirst ? bytes : NibblesInStreamOrder(bytes);
+  }
+  void PutEightNibbles(std::uint64_t bytes) {
+    Put(GatherNibbles(LsbFirst ? bytes : NibblesInStreamOrder(bytes)), 32);
+  }
+
+ private:
+  // Most significant first, the stream's first nibble is the top one of 32 bits.
+  static std::uint64_t NibblesInStreamOrder(std::uint64_t bytes) { return __builtin_bswap64(bytes); }
+
+  std::uint64_t pending_ = 0;  // LSB first: the oldest bits lowest; MSB first: the newest lowest
+  unsigned bits_ = 0;
+};
+
+// Payload holds exactly BitStreamEncodedSize(Data.size()) bytes. Whole runs of 8 payload bytes go
+// out as one word; the last few nibble by nibble.
 template <bool LsbFirst>
 void EncodeBits(Data data, Out payload, const SoundCoding& coding) {
   CountCycle cycle(BitCounts(coding).Counts());
-  std::uint64_t pending = 0;  // LSB first: the oldest bits lowest; MSB first: the newest lowest
-  unsigned pendingBits = 0;
+  Pending<LsbFirst> pending;
   std::uint8_t* out = payload.data();
+  std::uint8_t* const end = payload.data() + payload.size();
   for (const std::uint8_t byte : data) {
     const unsigned count = cycle.Next();
-    const std::uint64_t bits = byte & LowBits(count);
-    if constexpr (LsbFirst) {
-      pending |= bits << pendingBits;
-    } else {
-      pending = pending << count | bits;
-    }
-    pendingBits += count;
-    while (pendingBits >= kBitsPerPayloadByte) {
-      pendingBits -= kBitsPerPayloadByte;
-      if constexpr (LsbFirst) {
-        *out++ = static_cast<std::uint8_t>(pending & 15u);
-        pending >>= kBitsPerPayloadByte;
-      } else {
-        *out++ = static_cast<std::uint8_t>(pending >> pendingBits & 15u);
-      }
+    pending.Put(byte & LowBits(count), count);
+    if (pending.Bits() >= 32 && end - out >= 8) {
+      const std::uint64_t word = pending.TakeEightNibbles();
+      std::memcpy(out, &word, 8);
+      out += 8;
     }
   }
-  std::uint8_t* const end = payload.data() + payload.size();
-  if (pendingBits > 0 && out < end) {
-    if constexpr (LsbFirst) {
-      *out++ = static_cast<std::uint8_t>(pending & LowBits(pendingBits));
-    } else {
-      *out++ = static_cast<std::uint8_t>(pending << (kBitsPerPayloadByte - pendingBits) & 15u);
-    }
+  while (pending.Bits() >= kBitsPerPayloadByte) *out++ = static_cast<std::uint8_t>(pending.Take(4));
+  if (pending.Bits() > 0 && out < end) {
+    const unsigned left = pending.Bits();
+    *out++ = static_cast<std::uint8_t>(LsbFirst ? pending.Take(left) : pending.Take(left) << (4 - left));
   }
   while (out < end) *out++ = 0;  // the one byte of an empty stream
 }
 
 // Data holds exactly BitStreamDecodedSize(Payload.size()) bytes. Bits 4..7 of the payload bytes
-// are ignored.
+// are ignored. Payload bytes come in eight at a time while there are eight.
 template <bool LsbFirst>
 void DecodeBits(Data payload, Out data, const SoundCoding& coding) {
   CountCycle cycle(BitCounts(coding).Counts());
-  std::uint64_t pending = 0;
-  unsigned pendingBits = 0;
-  std::uint8_t* out = data.data();
-  std::uint8_t* const end = data.data() + data.size();
-  unsigned count = out < end ? cycle.Next() : 0;
-  for (const std::uint8_t byte : payload) {
-    if (out == end) return;
-    const std::uint64_t nibble = byte & 15u;
-    if constexpr (LsbFirst) {
-      pending |= nibble << pendingBits;
-    } else {
-      pending = pending << kBitsPerPayloadByte | nibble;
-    }
-    pendingBits += kBitsPerPayloadByte;
-    while (pendingBits >= count && out < end) {
-      pendingBits -= count;
-      if constexpr (LsbFirst) {
-        *out++ = static_cast<std::uint8_t>(pending & LowBits(count));
-        pending >>= count;
+  Pending<LsbFirst> pending;
+  const std::uint8_t* in = payload.data();
+  const std::uint8_t* const inEnd = payload.data() + payload.size();
+  for (std::uint8_t& byte : data) {
+    const unsigned count = cycle.Next();
+    if (pending.Bits() < count) {
+      if (inEnd - in >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, in, 8);
+        pending.PutEightNibbles(word);
+        in += 8;
       } else {
-        *out++ = static_cast<std::uint8_t>(pending >> pendingBits & LowBits(count));
+        while (pending.Bits() < count && in < inEnd) pending.Put(*in++ & 15u, 4);
+        if (pending.Bits() < count) return;  // the size rule leaves no byte without its bits
       }
-      count = cycle.Next();
     }
+    byte = static_cast<std::uint8_t>(pending.Take(count));
   }
 }
 
