@@ -40,7 +40,7 @@ TSET* AddLargeType() {
 void OpenFullBanks(TSET* type) {
   for (int i = 0; i < kBankWindowSlots; ++i) {
     BankWindow* window = BankWindowTable[TakeFreeBankSlot()];
-    window->Show();
+    window->ShowWindow();
     window->SetBankType(type);
     window->SetBankName("Large " + std::to_string(i));
     int k = 0;

@@ -44,8 +44,8 @@ void ApplyHeaderStart(const BankRecordHeader& header, const BankReadFlags& flags
 
 void ApplyPosition(const BankRecordHeader& header, const BankReadFlags& flags, BankWindow* window) {
   if (!flags.ApplyWindow) return;
-  window->SetPosition(header.Left, header.Top);
-  if (header.Minimized) window->SetMinimized(true);
+  window->MoveWindow(header.Left, header.Top);
+  if (header.Minimized) window->SetWindowMinimized(true);
 }
 
 std::string SlotPlace(std::int64_t slot, std::int64_t offset) {
@@ -138,7 +138,7 @@ BankReadResult ReadBankRecord(TStream& stream, const BankReadFlags& requested, B
   result.AtRecordEnd = true;
   // The user kept another bank in the window: the record is not installed.
   if (flags.SetType && window->BankType != bankType) return result;
-  if (flags.ApplyWindow) window->Show();
+  if (flags.ApplyWindow) window->ShowWindow();
   // Setting the type cleared Modified; a restored bank keeps the state it was saved with.
   if (flags.ApplyWindow && flags.KeepModified) window->Modified = header.Modified ? 1 : 0;
   result.List = std::move(list);

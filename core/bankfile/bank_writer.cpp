@@ -41,9 +41,9 @@ BankRecordHeader HeaderFor(const std::string& bankName, const TSET& bankType, co
     if (window->BankFileName.size() <= kMaxFileName) header.FileName = window->BankFileName;
     header.Modified = window->Modified ? 1 : 0;
     header.NamesShown = window->NamesVisible() ? 1 : 0;
-    header.Left = window->Left();
-    header.Top = window->Top();
-    header.Minimized = window->Minimized() ? 1 : 0;
+    header.Left = window->WindowLeft();
+    header.Top = window->WindowTop();
+    header.Minimized = window->WindowMinimized() ? 1 : 0;
   }
   header.TypeName = bankType.Name;
   header.BankName = bankName.substr(0, kMaxBankName);

@@ -1,9 +1,11 @@
 #include "core/banks/bank_window.h"
 
+#include "core/banks/bank_editors.h"
 #include "core/banks/bank_window_table.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
 #include "core/common/confirm.h"
+#include "core/settings/TGLOBAL.h"
 #include "core/sounds/sound_list.h"
 
 namespace {
@@ -23,17 +25,11 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
+bool BanksSavedAtExit() {
+  return GlobalSettings && GlobalSettings->BanksSaved;
+}
+
 }  // namespace
-
-void BankWindow::SetBankName(const std::string& name) {
-  bankName_ = name;
-  UpdateCaption();
-}
-
-void BankWindow::SetPosition(std::int16_t left, std::int16_t top) {
-  left_ = left;
-  top_ = top;
-}
 
 void BankWindow::SetFileName(const std::string& name) {
   if (name == BankFileName) return;
@@ -42,41 +38,44 @@ void BankWindow::SetFileName(const std::string& name) {
 }
 
 void BankWindow::UpdateCaption() {
-  caption_ = BankName() + " - " + LowerCase(BankFileName);
-}
-
-void BankWindow::SynthNameDropDown() {
-  bankTypeChoices_.clear();
-  if (!BankTypes) return;
-  for (int i = 0; i < BankTypes->Count(); ++i) bankTypeChoices_.push_back(BankTypes->Strings(i));
+  ShowCaption(BankName() + " - " + LowerCase(BankFileName));
 }
 
 void BankWindow::SetBankType(TSET* bankType) {
   if (bankType == BankType) return;
-  if (SoundList && DeleteConfirm()) FreeSoundList(SoundList);
-  if (SoundList) return;
+  if (SoundList && DeleteConfirm()) {
+    if (BankType) CloseEditorsOfBank(*this);
+    FreeSoundList(SoundList);
+  }
+  if (SoundList) {
+    ShowKeptBankType();
+    return;
+  }
   BankType = bankType;
-  if (!bankType) return;
+  if (!bankType) {
+    ShowNoBankType();
+    return;
+  }
   SoundList = NewSoundList(*bankType);
   Modified = 0;
   if (BankName().empty()) SetBankName(NewBankName());
-}
-
-void BankWindow::Sounds1Click() {
-  SetNamesVisible(false);
-  Reset();
+  ShowBankType(*bankType);
 }
 
 bool BankWindow::DeleteConfirm() {
-  if (!Modified) return true;
+  if (!Modified || BanksSavedAtExit()) return true;
   return ShowConfirm("Warning", "Bank '" + BankName() + "' not saved ...", true, "Return");
 }
 
 bool BankWindow::FormClose() {
   SetBankType(nullptr);
-  if (BankType) return false;
+  if (BankType) {
+    KeepOpen();
+    return false;
+  }
   SetFileName("");
   SetBankName("");
+  ClearForClose();
   SetNamesVisible(true);
   Modified = 0;
   Reset();
@@ -84,5 +83,38 @@ bool BankWindow::FormClose() {
 }
 
 void BankWindow::ReplaceSoundList(std::unique_ptr<SoundNode> list) {
+  CloseEditorsOfBank(*this);
   SoundList = std::move(list);
+}
+
+void PlainBankWindow::SetBankName(const std::string& name) {
+  bankName_ = name;
+  UpdateCaption();
+}
+
+void PlainBankWindow::MoveWindow(std::int16_t left, std::int16_t top) {
+  left_ = left;
+  top_ = top;
+}
+
+void PlainBankWindow::SynthNameDropDown() {
+  bankTypeChoices_.clear();
+  if (!BankTypes) return;
+  for (int i = 0; i < BankTypes->Count(); ++i) bankTypeChoices_.push_back(BankTypes->Strings(i));
+}
+
+void PlainBankWindow::Sounds1Click() {
+  SetNamesVisible(false);
+  Reset();
+}
+
+void PlainBankWindow::EditSound(SoundNode* node, EditionWindow* window) {
+  if (!node || !SoundList) return;
+  PrepareSoundForEdition(*node);
+  if (EditionWindow* shown = BindEditionWindows(*this, *node, window)) {
+    shown->SetPartOffset(0);
+    shown->SetGroupOffset(0);
+    shown->ShowEditor();
+  }
+  Modified = 1;
 }

@@ -23,7 +23,7 @@ std::size_t SlotIndex(int slot) {
 }
 
 bool Listed(const BankWindow& window, bool onlyLibraries, const TSET* bankType) {
-  if (!window.Visible() || window.BankName().empty()) return false;
+  if (!window.WindowShown() || window.BankName().empty()) return false;
   if (onlyLibraries && !(window.BankType && window.BankType->IsLibrary)) return false;
   return !bankType || window.BankType == bankType;
 }
@@ -45,13 +45,26 @@ BankWindow* BankWindowSlots::operator[](int slot) const {
   return slots_[SlotIndex(slot)];
 }
 
+PlainBankWindowFactory::PlainBankWindowFactory()
+    : handle_(AllocateHWnd([this](TMessage&) { released_.clear(); })) {}
+
+PlainBankWindowFactory::~PlainBankWindowFactory() {
+  DeallocateHWnd(handle_);
+}
+
 BankWindow* PlainBankWindowFactory::CreateBankWindow() {
-  windows_.push_back(std::make_unique<BankWindow>());
+  windows_.push_back(std::make_unique<PlainBankWindow>());
   return windows_.back().get();
 }
 
 void PlainBankWindowFactory::ReleaseBankWindow(BankWindow* window) {
-  std::erase_if(windows_, [&](const std::unique_ptr<BankWindow>& owned) { return owned.get() == window; });
+  const auto owned =
+      std::find_if(windows_.begin(), windows_.end(),
+                   [&](const std::unique_ptr<PlainBankWindow>& w) { return w.get() == window; });
+  if (owned == windows_.end()) return;
+  released_.push_back(std::move(*owned));
+  windows_.erase(owned);
+  PostMessage(handle_, WM_USER, 0, 0);
 }
 
 std::unique_ptr<BankWindowFactory> SetBankWindowFactory(std::unique_ptr<BankWindowFactory> factory) {
@@ -73,10 +86,14 @@ std::uint8_t TakeFreeBankSlot() {
   return 0;
 }
 
-bool CloseBankWindow(BankWindow* window) {
-  if (!window || !window->FormClose()) return false;
+void ClearBankSlots(const BankWindow* window) {
   for (int slot = 1; slot <= kBankWindowSlots; ++slot)
     if (BankWindowTable[slot] == window) BankWindowTable[slot] = nullptr;
+}
+
+bool CloseBankWindow(BankWindow* window) {
+  if (!window || !window->FormClose()) return false;
+  ClearBankSlots(window);
   CurrentBankWindowFactory().ReleaseBankWindow(window);
   return true;
 }

@@ -1,6 +1,6 @@
 // The program's eight bank-window slots and the operations that list them, name a new bank and
 // take a free slot. Windows come from a factory that the window layer installs; until it does,
-// plain BankWindow objects are made.
+// plain windows are made.
 #pragma once
 
 #include <array>
@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/messages.h"
+
 class BankWindow;
+class PlainBankWindow;
 class TSET;
 
 constexpr int kBankWindowSlots = 8;
@@ -33,19 +36,28 @@ class BankWindowFactory {
   virtual ~BankWindowFactory() = default;
   // A new hidden bank window whose creation handler has run; the factory keeps it alive.
   virtual BankWindow* CreateBankWindow() = 0;
-  // Destroys a window this factory made.
+  // Destroys a window this factory made once the current event is handled, never at once: the
+  // window's own handler may be the caller.
   virtual void ReleaseBankWindow(BankWindow* window) = 0;
 };
 
-// Makes plain BankWindow objects and owns them until they are released.
+// Makes plain windows and owns them until they are released; a released window is destroyed when
+// the posted messages are next dispatched.
 class PlainBankWindowFactory : public BankWindowFactory {
  public:
+  PlainBankWindowFactory();
+  ~PlainBankWindowFactory() override;
   BankWindow* CreateBankWindow() override;
   void ReleaseBankWindow(BankWindow* window) override;
+  // Windows made and not released.
   int LiveWindows() const { return static_cast<int>(windows_.size()); }
+  // Released windows still waiting to be destroyed.
+  int ReleasedWindows() const { return static_cast<int>(released_.size()); }
 
  private:
-  std::vector<std::unique_ptr<BankWindow>> windows_;
+  std::vector<std::unique_ptr<PlainBankWindow>> windows_;
+  std::vector<std::unique_ptr<PlainBankWindow>> released_;
+  HWND handle_ = 0;
 };
 
 // Installs the factory and gives back the previous one.
@@ -57,8 +69,11 @@ BankWindowFactory& CurrentBankWindowFactory();
 std::uint8_t TakeFreeBankSlot();
 
 // Runs the window's close handler; when it closes, every slot that holds it is cleared and the
-// window is released (the pointer is then dangling). False when the window stayed open.
+// window is handed to the factory's deferred release (the pointer must not be kept). False when
+// the window stayed open.
 bool CloseBankWindow(BankWindow* window);
+// Clears every slot that holds Window.
+void ClearBankSlots(const BankWindow* window);
 
 struct OpenBank {
   std::string Name;

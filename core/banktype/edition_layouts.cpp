@@ -1,5 +1,7 @@
 #include "core/banktype/TWINDOWS.h"
 
+#include <algorithm>
+
 #include "core/banktype/TSET.h"
 #include "core/banktype/block_counts.h"
 #include "platform/classlib/base/exceptions.h"
@@ -39,6 +41,17 @@ void TWINDOWS::LoadFromStream(TStream& stream) {
   }
 }
 
+std::vector<EditionWindow*> TWINDOWS::BuiltWindows() const {
+  std::vector<EditionWindow*> windows;
+  for (const EditionLayout& layout : Items)
+    if (layout.Window) windows.push_back(layout.Window);
+  return windows;
+}
+
+bool TWINDOWS::HasWindows() const {
+  return std::any_of(Items.begin(), Items.end(), [](const EditionLayout& layout) { return layout.Window; });
+}
+
 void SetEditionWindowFactory(EditionWindowFactory factory) {
   InstalledFactory() = std::move(factory);
 }
@@ -50,7 +63,10 @@ std::vector<std::string> BuildEditionWindows(TSET& bankType) {
   std::vector<EditionLayout>& items = bankType.EditionWindows.Items;
   for (size_t k = 0; k < items.size();) {
     try {
-      items[k].Window = factory(items[k], bankType);
+      BuiltEditionWindow built = factory(items[k], bankType);
+      items[k].Window = built.Window;
+      for (const std::string& warning : built.Warnings)
+        problems.push_back("edition window '" + items[k].Caption + "': " + warning);
       ++k;
     } catch (const std::exception& error) {
       problems.push_back("edition window '" + items[k].Caption + "' cannot be built: " + error.what());

@@ -1,8 +1,35 @@
 #include "core/settings/settings_record.h"
 
+#include <type_traits>
+
 #include "core/settings/settings_bytes.h"
 
 namespace {
+
+using R = SettingsRecord;
+using L = SettingsFileLayout;
+constexpr StoredAs U = StoredAs::Unsigned;
+constexpr StoredAs S = StoredAs::Signed;
+constexpr StoredAs Text = StoredAs::Text;
+
+constexpr SettingsField kSettingsFields[] = {
+    {"version", Text, 255, &R::VersionText},
+    {"output device + 1", U, 1, &R::OutDevice},
+    {"input device + 1", U, 1, &R::InDevice},
+    {"(reserved)", StoredAs::Reserved, kReservedSettingsBytes, {}},
+    {"main window Left", S, 2, &R::MenuLeft},
+    {"main window Top", S, 2, &R::MenuTop},
+    {"help language", StoredAs::Char, 1, &R::Language},
+    {"SnapshotFile", StoredAs::FixedText, kSnapshotFieldWidth - 1, &R::SnapshotFile},
+    {"UseSequence", U, 1, &R::UseSequence},
+    {"audition sequence", StoredAs::Block, 0, &R::Sequence},
+    {"virtual keyboard Left", S, 2, &R::KeyboardLeft, 0, &L::WindowFields},
+    {"virtual keyboard Top", S, 2, &R::KeyboardTop, 0, &L::WindowFields},
+    {"last bank type", Text, 255, &R::LastBankType, 0, &L::WindowFields},
+    {"ShowTips", U, 1, &R::ShowTips, 0, &L::WindowFields},
+    {"HideBankHelp", U, 1, &R::HideBankHelp, 0, &L::WindowFields},
+    {"HideEditionHelp", U, 1, &R::HideEditionHelp, 0, &L::WindowFields},
+};
 
 constexpr std::size_t kMaxShortString = 255;
 
@@ -10,29 +37,52 @@ std::string_view Storable(std::string_view text) {
   return text.size() > kMaxShortString ? std::string_view() : text;
 }
 
-// The fields up to and including the sequence block; false when one of them is cut.
-bool ParseCommonFields(SettingsReader& reader, SettingsRecord& record) {
-  std::string version;
-  if (!reader.ShortString(version)) return false;
-  record.VersionText = version;
-  if (!reader.Byte(record.OutDevice) || !reader.Byte(record.InDevice)) return false;
-  if (!reader.Skip(kReservedSettingsBytes)) return false;
-  if (!reader.Int16(record.MenuLeft) || !reader.Int16(record.MenuTop)) return false;
-  if (!reader.Byte(record.Language)) return false;
-  if (!reader.FixedShortString(record.SnapshotFile, kSnapshotFieldWidth)) return false;
-  if (!reader.Byte(record.UseSequence)) return false;
-  StoredSequence sequence;
-  const std::size_t used = ReadSequenceBlock(reader.Rest(), sequence);
-  record.Sequence = sequence;
-  return used > 0 && reader.Skip(used);
+// False when the field is cut; the member then keeps its value.
+bool ParseField(SettingsReader& reader, const SettingsField& field, SettingsRecord& record) {
+  bool whole = false;
+  VisitStoredValue(record, field, [&](auto& value) {
+    using T = std::remove_cvref_t<decltype(value)>;
+    if constexpr (std::is_same_v<T, std::monostate>) {
+      whole = reader.Skip(field.Width);
+    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+      whole = reader.Byte(value);
+    } else if constexpr (std::is_same_v<T, std::int16_t>) {
+      whole = reader.Int16(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      // A cut text leaves the member as it was.
+      std::string text;
+      whole = field.Type == StoredAs::FixedText ? reader.FixedShortString(text, field.Width + std::size_t{1})
+                                                : reader.ShortString(text);
+      if (whole) value = std::move(text);
+    } else {
+      // The events read completely are kept even when the block is cut.
+      StoredSequence sequence;
+      const std::size_t used = ReadSequenceBlock(reader.Rest(), sequence);
+      value = sequence;
+      whole = used > 0 && reader.Skip(used);
+    }
+  });
+  return whole;
 }
 
-void ParseWindowFields(SettingsReader& reader, SettingsRecord& record) {
-  if (!reader.Int16(record.KeyboardLeft) || !reader.Int16(record.KeyboardTop)) return;
-  if (!reader.ShortString(record.LastBankType)) return;
-  if (!reader.Byte(record.ShowTips)) return;
-  if (!reader.Byte(record.HideBankHelp)) return;
-  reader.Byte(record.HideEditionHelp);
+void FormatField(std::string& out, const SettingsField& field, const SettingsRecord& record) {
+  VisitStoredValue(record, field, [&](const auto& value) {
+    using T = std::remove_cvref_t<decltype(value)>;
+    if constexpr (std::is_same_v<T, std::monostate>) {
+      out.append(field.Width, '\0');
+    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+      AppendByte(out, value);
+    } else if constexpr (std::is_same_v<T, std::int16_t>) {
+      AppendInt16(out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (field.Type == StoredAs::FixedText)
+        AppendFixedShortString(out, Storable(value), field.Width + std::size_t{1});
+      else
+        AppendShortString(out, Storable(value));
+    } else {
+      AppendSequenceBlock(out, value);
+    }
+  });
 }
 
 }  // namespace
@@ -41,29 +91,24 @@ bool WindowFieldsStored(std::string_view versionText) {
   return versionText == "Patchwright 1.2." || versionText == kProgramVersionText;
 }
 
+SettingsFileLayout SettingsLayoutOf(std::string_view versionText) {
+  return {WindowFieldsStored(versionText)};
+}
+
+std::span<const SettingsField> SettingsRecordFields() {
+  return kSettingsFields;
+}
+
 void ParseSettingsFile(std::string_view bytes, SettingsRecord& record) {
   SettingsReader reader(bytes);
-  if (ParseCommonFields(reader, record) && WindowFieldsStored(record.VersionText))
-    ParseWindowFields(reader, record);
+  for (const SettingsField& field : kSettingsFields) {
+    if (!IsStored(field, SettingsLayoutOf(record.VersionText))) return;
+    if (!ParseField(reader, field, record)) return;
+  }
 }
 
 std::string FormatSettingsFile(const SettingsRecord& record) {
   std::string out;
-  AppendShortString(out, Storable(record.VersionText));
-  AppendByte(out, record.OutDevice);
-  AppendByte(out, record.InDevice);
-  out.append(kReservedSettingsBytes, '\0');
-  AppendInt16(out, record.MenuLeft);
-  AppendInt16(out, record.MenuTop);
-  AppendByte(out, record.Language);
-  AppendFixedShortString(out, Storable(record.SnapshotFile), kSnapshotFieldWidth);
-  AppendByte(out, record.UseSequence);
-  AppendSequenceBlock(out, record.Sequence);
-  AppendInt16(out, record.KeyboardLeft);
-  AppendInt16(out, record.KeyboardTop);
-  AppendShortString(out, Storable(record.LastBankType));
-  AppendByte(out, record.ShowTips);
-  AppendByte(out, record.HideBankHelp);
-  AppendByte(out, record.HideEditionHelp);
+  for (const SettingsField& field : kSettingsFields) FormatField(out, field, record);
   return out;
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "core/common/record_fields.h"
 #include "core/settings/stored_sequence.h"
 
 // The version text this program writes, which is also its application title.
@@ -37,6 +40,20 @@ struct SettingsRecord {
 
 // True for the version texts whose files hold the fields after the sequence block.
 bool WindowFieldsStored(std::string_view versionText);
+
+struct SettingsFileLayout {
+  bool WindowFields = false;  // the fields after the sequence block
+};
+SettingsFileLayout SettingsLayoutOf(std::string_view versionText);
+
+using SettingsMember =
+    std::variant<std::monostate, std::uint8_t SettingsRecord::*, std::int16_t SettingsRecord::*,
+                 std::string SettingsRecord::*, StoredSequence SettingsRecord::*>;
+using SettingsField = RecordField<SettingsMember, SettingsFileLayout>;
+
+// Every field in file order, named as the dump prints them. The version text comes first: it says
+// whether the reader takes the rows that only some versions store. The writer writes every row.
+std::span<const SettingsField> SettingsRecordFields();
 
 // Overwrites each field of Record that Bytes hold wholly, in file order; reading stops at the
 // first field that is cut, and the fields from there on keep the values Record came with.

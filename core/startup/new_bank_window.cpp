@@ -23,9 +23,9 @@ BankWindow* NewBankWindow() {
   const int slot = TakeFreeBankSlot();
   if (slot == 0) return nullptr;
   BankWindow* window = BankWindowTable[slot];
-  window->SetPosition(BankCascadeX, BankCascadeY);
+  window->MoveWindow(BankCascadeX, BankCascadeY);
   AdvanceCascade();
-  window->Show();
+  window->ShowWindow();
   return window;
 }
 

@@ -61,7 +61,7 @@ void CheckList(const SoundNode* list, const TSET& type) {
 
 void ReadAsRecord(std::span<const std::uint8_t> bytes, bool withWindow) {
   TMemoryStream stream(bytes);
-  BankWindow window;
+  PlainBankWindow window;
   BankReadResult result;
   try {
     result = ReadBankRecord(stream, {withWindow, withWindow, true}, withWindow ? &window : nullptr);

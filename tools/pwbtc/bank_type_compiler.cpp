@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/banktype/TSLIST.h"
+#include "core/banktype/banktype_fields.h"
 #include "core/banktype/banktype_file.h"
 #include "core/banktype/banktype_version.h"
 #include "platform/classlib/base/exceptions.h"
@@ -36,14 +37,11 @@ void CheckNames(const std::vector<SourceBankType>& types) {
 // the source asked for and the version cannot carry is refused.
 void ApplyVersionDefaults(SourceBankType& type, const BankTypeFileLayout& layout) {
   TSET& t = *type.BankType;
-  const auto unset = [&type](const char* field) { return type.FieldLines.count(field) == 0; };
-  if (!layout.KeepDeviceFields) {
-    if (!layout.DeviceFields && unset("OutputDevice")) t.OutputDevice = -1;
-    if (unset("NameCase")) t.NameCase = 0;
-    if (unset("NumberReversed")) t.NumberReversed = 0;
-    if (unset("NumberWidth")) t.NumberWidth = 1;
-    if (unset("InputDevice")) t.InputDevice = 0;
-  }
+  const auto unset = [&type](std::string_view field) {
+    return type.FieldLines.count(std::string(field)) == 0;
+  };
+  for (const BankTypeField& field : BankTypeRecordFields())
+    if (!IsKept(field, layout) && unset(field.Name)) SetToDefault(t, field);
   for (size_t i = 0; i < t.ImportFormats.Items.size(); ++i) {
     ImportFormat& f = *t.ImportFormats.Items[i];
     const auto& lines = type.ImportFieldLines[i];

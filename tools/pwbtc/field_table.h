@@ -19,7 +19,7 @@ struct FieldEntry {
 };
 
 // Every plain field of TSET, in the order of the bank-type record (the lists and the icon object
-// are not plain fields).
+// are not plain fields), made from core's table of the record.
 std::span<const FieldEntry<TSET>> BankTypeFields();
 // Every field of ImportFormat but Name, which the section header gives.
 std::span<const FieldEntry<ImportFormat>> ImportFormatFields();

@@ -1,6 +1,7 @@
 // The bank-type file (PWUSER.INI, PWPACK.INI): every record field by field, then what the
 // program's own reader makes of the file.
 #include "core/banktype/TSLIST.h"
+#include "core/banktype/banktype_fields.h"
 #include "core/banktype/banktype_file.h"
 #include "core/banktype/banktype_version.h"
 #include "core/common/stream_values.h"
@@ -12,82 +13,7 @@
 
 namespace {
 
-struct RecordField {
-  const char* name;
-  FieldKind kind;
-};
-
 using K = FieldKind;
-
-// Record fields 1 to 56 in file order.
-constexpr RecordField kFixedFields[] = {
-    {"Name", K::Text},
-    {"ReservedText1", K::Text},
-    {"SoundsPerBank", K::U16},
-    {"SoundSize", K::U32},
-    {"NameOffset", K::U16},
-    {"NameLength", K::U8},
-    {"NameEncoding", K::U8},
-    {"PanelFontColor", K::I32},
-    {"PanelFontName", K::FixedText32},
-    {"PanelFontStyle", K::U8},
-    {"PanelFontHeight", K::I16},
-    {"(reserved)", K::U8},
-    {"ChecksumHasNumber", K::U8},
-    {"PanelColor", K::I32},
-    {"PanelRows", K::U8},
-    {"PanelColumns", K::U8},
-    {"DataFormat", K::U8},
-    {"PanelNumbering", K::U8},
-    {"AddressReversed", K::U8},
-    {"FirstNumberSingle", K::U8},
-    {"FileExtension", K::Text},
-    {"BankRequestTemplate", K::Text},
-    {"PreambleTemplate", K::Text},
-    {"SoundTemplate", K::Text},
-    {"BankTrailerTemplate", K::Text},
-    {"ReplyTemplate", K::Text},
-    {"MidiChannel", K::U8},
-    {"AddressWidth", K::U8},
-    {"GroupCount[1]", K::U8},
-    {"GroupCount[2]", K::U8},
-    {"GroupCount[3]", K::U8},
-    {"GroupCount[4]", K::U8},
-    {"StartAddress", K::I32},
-    {"AddressStep", K::I32},
-    {"GroupSize[1]", K::I32},
-    {"GroupStep[1]", K::I32},
-    {"GroupSize[2]", K::I32},
-    {"GroupStep[2]", K::I32},
-    {"GroupSize[3]", K::I32},
-    {"GroupStep[3]", K::I32},
-    {"GroupSize[4]", K::I32},
-    {"GroupStep[4]", K::I32},
-    {"DumpMode", K::U8},
-    {"IsLibrary", K::U8},
-    {"IconText", K::Text},
-    {"AutoSendSound", K::U8},
-    {"SingleSoundTemplate", K::Text},
-    {"BeforeSingleTemplate", K::Text},
-    {"AfterSingleTemplate", K::Text},
-    {"SingleStartAddress", K::I32},
-    {"ChecksumType", K::U8},
-    {"NameRawChars", K::U8},
-    {"CharCodes", K::U8},  // six bytes, printed by DumpCharCodes
-    {"ChecksumStartBank", K::I16},
-    {"ChecksumStartSingle", K::I16},
-    {"ChecksumHasAddress", K::U8},
-    {"MessageDelay", K::I16},
-    {"PerSoundChecksum", K::U8},
-    {"MessageOptions", K::U8},
-    {"DefaultFolder", K::Text},
-    {"ReservedText2", K::Text},
-    {"ReceiveComment", K::Text},
-    {"ReservedText3", K::Text},
-    {"FirstNumber", K::U8},
-    {"BeforeSoundTemplate", K::Text},
-    {"AfterSoundTemplate", K::Text},
-};
 
 void DumpCharCodes(TStream& s, DumpOutput& out) {
   const std::int64_t offset = s.Position();
@@ -96,14 +22,20 @@ void DumpCharCodes(TStream& s, DumpOutput& out) {
   out.Field(offset, "CharCodes", codes + "  (' ' 'A' 'a' '0' '1' '-')");
 }
 
-void DumpDeviceFields(TStream& s, DumpOutput& out, const BankTypeFileLayout& layout) {
-  if (!layout.DeviceFields) return;
-  DumpField(s, out, "OutputDevice", K::I16);
-  DumpField(s, out, "NameCase", K::U8);
-  DumpField(s, out, "NumberReversed", K::U8);
-  DumpField(s, out, "NumberWidth", K::U8);
-  DumpField(s, out, "InputDevice", K::I16);
-  if (layout.ReservedTail) DumpRawBytes(s, out, "(reserved)", 10);
+// The rows of a bank-type record or an import format that the layout stores; an array member's
+// elements are named Name[1], Name[2], ..., and the six character codes share one line.
+template <class Fields>
+void DumpRecordFields(TStream& s, DumpOutput& out, const Fields& fields, const BankTypeFileLayout& layout) {
+  for (const auto& field : fields) {
+    if (!IsStored(field, layout)) continue;
+    if (field.Name == "CharCodes") {
+      if (field.Element == 0) DumpCharCodes(s, out);
+      continue;
+    }
+    std::string name(field.Name);
+    if (IsArrayElement(field)) name += "[" + std::to_string(field.Element + 1) + "]";
+    DumpStoredField(s, out, name, field.Type, field.Width);
+  }
 }
 
 int DumpCount(TStream& s, DumpOutput& out, const char* name) {
@@ -174,19 +106,7 @@ void DumpImportFormats(TStream& s, DumpOutput& out, const BankTypeFileLayout& la
   const int count = DumpCount(s, out, "import formats");
   for (int k = 0; k < count; ++k) {
     out.Open(s.Position(), "import format " + std::to_string(k + 1));
-    DumpField(s, out, "Name", K::Text);
-    for (const char* name : {"ReservedFlag", "StripSysEx"}) DumpField(s, out, name, K::U8);
-    for (const char* name : {"HeaderSize", "TrailerSkip", "Gap"}) DumpField(s, out, name, K::I32);
-    for (const char* name : {"Decode", "LengthAfterF0", "SignFlip", "EvenBytes", "OddBytes"})
-      DumpField(s, out, name, K::U8);
-    DumpField(s, out, "Extension", K::Text);
-    DumpField(s, out, "RequiredSize", K::I32);
-    DumpField(s, out, "Folder", K::Text);
-    if (layout.ImportFormatTail) {
-      DumpField(s, out, "Raw", K::U8);
-      DumpField(s, out, "CollapseF0", K::U8);
-      DumpField(s, out, "Reserved", K::I16);
-    }
+    DumpRecordFields(s, out, ImportFormatRecordFields(), layout);
     out.Close();
   }
   out.Close();
@@ -194,13 +114,7 @@ void DumpImportFormats(TStream& s, DumpOutput& out, const BankTypeFileLayout& la
 
 void DumpRecord(TStream& s, DumpOutput& out, const BankTypeFileLayout& layout, int index) {
   out.Open(s.Position(), "bank type " + std::to_string(index + 1));
-  for (const RecordField& field : kFixedFields) {
-    if (std::string_view(field.name) == "CharCodes")
-      DumpCharCodes(s, out);
-    else
-      DumpField(s, out, field.name, field.kind);
-  }
-  DumpDeviceFields(s, out, layout);
+  DumpRecordFields(s, out, BankTypeRecordFields(), layout);
   DumpParams(s, out);
   DumpVirtuals(s, out, layout);
   DumpLayouts(s, out);

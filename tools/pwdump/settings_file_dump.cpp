@@ -25,31 +25,20 @@ void DumpSequence(TStream& s, DumpOutput& out) {
   out.Close();
 }
 
-// The fields of the versions that store the windows' later settings.
-void DumpLaterFields(TStream& s, DumpOutput& out) {
-  DumpField(s, out, "virtual keyboard Left", K::I16);
-  DumpField(s, out, "virtual keyboard Top", K::I16);
-  DumpField(s, out, "last bank type", K::Text);
-  DumpField(s, out, "ShowTips", K::U8);
-  DumpField(s, out, "HideBankHelp", K::U8);
-  DumpField(s, out, "HideEditionHelp", K::U8);
-}
-
 void DumpSettingsFile(TStream& s, DumpOutput& out) {
-  const std::string version = DumpField(s, out, "version", K::Text);
-  DumpField(s, out, "output device + 1", K::U8);
-  DumpField(s, out, "input device + 1", K::U8);
-  DumpRawBytes(s, out, "(reserved)", 11);
-  DumpField(s, out, "main window Left", K::I16);
-  DumpField(s, out, "main window Top", K::I16);
-  DumpField(s, out, "help language", K::Char);
-  DumpField(s, out, "SnapshotFile", K::FixedText256);
-  DumpField(s, out, "UseSequence", K::U8);
-  DumpSequence(s, out);
-  if (WindowFieldsStored(version))
-    DumpLaterFields(s, out);
-  else
-    out.Note("version " + DumpOutput::Quoted(version) + " stores nothing after the sequence");
+  const std::span<const SettingsField> fields = SettingsRecordFields();
+  const std::string version = DumpStoredField(s, out, fields[0].Name, fields[0].Type, fields[0].Width);
+  const SettingsFileLayout layout = SettingsLayoutOf(version);
+  for (const SettingsField& field : fields.subspan(1)) {
+    if (!IsStored(field, layout)) {
+      out.Note("version " + DumpOutput::Quoted(version) + " stores nothing after the sequence");
+      break;
+    }
+    if (field.Type == StoredAs::Block)
+      DumpSequence(s, out);
+    else
+      DumpStoredField(s, out, field.Name, field.Type, field.Width);
+  }
   const std::int64_t end = s.Position();
   if (s.Size() > end) out.Note(std::to_string(s.Size() - end) + " bytes follow the last field");
   out.Field(end, "end", std::to_string(end) + " bytes read");

@@ -1,23 +1,12 @@
 #include "tools/pwdump/stream_fields.h"
 
 #include <algorithm>
-#include <vector>
+#include <stdexcept>
 
+#include "core/common/record_stream.h"
 #include "core/common/short_strings.h"
 #include "core/common/stream_values.h"
 #include "platform/classlib/base/streams.h"
-
-namespace {
-
-// A length byte and Size - 1 character positions, of which only the first Length are the text.
-std::string ReadFixedText(TStream& stream, int size) {
-  std::vector<char> field(static_cast<size_t>(size));
-  ReadExact(stream, field.data(), size);
-  const int length = std::min<int>(static_cast<unsigned char>(field[0]), size - 1);
-  return std::string(field.data() + 1, static_cast<size_t>(length));
-}
-
-}  // namespace
 
 std::string DumpField(TStream& stream, DumpOutput& out, std::string_view name, FieldKind kind) {
   const std::int64_t offset = stream.Position();
@@ -48,16 +37,8 @@ std::string DumpField(TStream& stream, DumpOutput& out, std::string_view name, F
     case FieldKind::Text:
       ReadShortString(stream, value);
       break;
-    case FieldKind::FixedText32:
-      value = ReadFixedText(stream, 32);
-      break;
-    case FieldKind::FixedText256:
-      value = ReadFixedText(stream, 256);
-      break;
   }
-  const bool isText =
-      kind == FieldKind::Text || kind == FieldKind::FixedText32 || kind == FieldKind::FixedText256;
-  if (shown.empty()) shown = isText ? DumpOutput::Quoted(value) : value;
+  if (shown.empty()) shown = kind == FieldKind::Text ? DumpOutput::Quoted(value) : value;
   out.Field(offset, name, shown);
   return value;
 }
@@ -73,4 +54,45 @@ void DumpRawBytes(TStream& stream, DumpOutput& out, std::string_view name, std::
     done += chunk;
   }
   if (count == 0) out.Field(stream.Position(), name, "(none)");
+}
+
+namespace {
+
+FieldKind NumberKind(StoredAs type, unsigned width) {
+  if (type == StoredAs::Char) return FieldKind::Char;
+  const bool isSigned = type == StoredAs::Signed;
+  switch (width) {
+    case 1:
+      if (!isSigned) return FieldKind::U8;
+      break;
+    case 2:
+      return isSigned ? FieldKind::I16 : FieldKind::U16;
+    case 4:
+      return isSigned ? FieldKind::I32 : FieldKind::U32;
+  }
+  throw std::logic_error("no dump for a stored number of " + std::to_string(width) + " bytes");
+}
+
+}  // namespace
+
+std::string DumpStoredField(TStream& stream, DumpOutput& out, std::string_view name, StoredAs type,
+                            unsigned width) {
+  switch (type) {
+    case StoredAs::Text:
+      return DumpField(stream, out, name, FieldKind::Text);
+    case StoredAs::FixedText: {
+      const std::int64_t offset = stream.Position();
+      std::string value;
+      ReadFixedText(stream, value, width);
+      out.Field(offset, name, DumpOutput::Quoted(value));
+      return value;
+    }
+    case StoredAs::Reserved:
+      DumpRawBytes(stream, out, name, width);
+      return {};
+    case StoredAs::Block:
+      throw std::logic_error("a nested block is printed by its record's dump");
+    default:
+      return DumpField(stream, out, name, NumberKind(type, width));
+  }
 }

@@ -54,6 +54,7 @@ void TControl::WatchInnerWidget(QWidget* inner) {
   inner->installEventFilter(filter_);
   // What the inner widget leaves unused must not reach the control's widget and run twice.
   inner->setAttribute(Qt::WA_NoMousePropagation, enabled_);
+  inner->setMouseTracking(mouseTracking_);
   innerWidgets_.emplace_back(inner);
 }
 
@@ -252,6 +253,16 @@ void TControl::SetAlign(TAlign value) {
   if (value == align_) return;
   align_ = value;
   if (parent_) parent_->Realign();
+}
+
+void TControl::SetMouseTracking(bool value) {
+  mouseTracking_ = value;
+  // Qt drops a move without buttons at the first widget that does not track, so the control's own
+  // inner widgets (a form's client area, a scroll area's viewport) track with it; child controls
+  // keep their own setting.
+  widget_->setMouseTracking(value);
+  for (QWidget* inner : widget_->findChildren<QWidget*>())
+    if (FromWidget(inner) == this) inner->setMouseTracking(value);
 }
 
 bool TControl::Dragging() const {

@@ -93,6 +93,11 @@ class TControl : public TComponent, public TLifeToken {
 
   TAlign Align() const { return align_; }
   void SetAlign(TAlign value);
+  // Off by default: OnMouseMove then runs only while a button is held (the press captures the
+  // mouse). On, it also runs for a pointer passing over the control with no button down.
+  bool MouseTracking() const { return mouseTracking_; }
+  void SetMouseTracking(bool value);
+
   TDragMode DragMode() const { return dragMode_; }
   void SetDragMode(TDragMode value) { dragMode_ = value; }
   bool Dragging() const;
@@ -196,6 +201,7 @@ class TControl : public TComponent, public TLifeToken {
   TGuarded<TPopupMenu> popupMenu_;
   TAlign align_ = alNone;
   TDragMode dragMode_ = dmManual;
+  bool mouseTracking_ = false;
   bool leftPressed_ = false;       // a left press began on the control: its release clicks
   bool clickAfterDouble_ = false;  // the release after a double click clicks no more
 };

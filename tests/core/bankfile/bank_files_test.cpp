@@ -143,7 +143,7 @@ TEST_F(BankFiles, RefusedBankLeavesTheFileAlone) {
 TEST_F(BankFiles, OpenedFileIsWhereTheBankSaves) {
   const std::string path = folder.File("copied.bnk");
   WriteFile(path, Text(Hex(kNameInData)));  // its record names /banks/test.bnk
-  BankWindow window;
+  PlainBankWindow window;
   const BankReadResult result = ReadBankFile(path, {true, true, true}, &window);
   ASSERT_TRUE(result.List);
   EXPECT_EQ(window.BankFileName, path);
@@ -153,7 +153,7 @@ TEST_F(BankFiles, DamagedFileIsNamedAndGivesNoBank) {
   const std::string path = folder.File("cut.bnk");
   const std::vector<std::uint8_t> whole = Hex(kNameInData);
   WriteFile(path, Text(whole).substr(0, 340));
-  BankWindow window;
+  PlainBankWindow window;
   window.SetFileName("/some/earlier.bnk");
   const BankReadResult result = ReadBankFile(path, {true, true, true}, &window);
   EXPECT_FALSE(result.List);
@@ -164,7 +164,7 @@ TEST_F(BankFiles, DamagedFileIsNamedAndGivesNoBank) {
 }
 
 TEST_F(BankFiles, MissingFileRaisesTheFileOpenError) {
-  BankWindow window;
+  PlainBankWindow window;
   EXPECT_THROW(ReadBankFile(folder.File("none.bnk"), {true, true, false}, &window), EFOpenError);
 }
 

@@ -57,11 +57,11 @@ TEST(BankFields, StoredNameWithoutTerminatorReadsTheCharactersThatFit) {
 TEST_F(BankRecordDamage, OversizedLengthBytesStayInsideTheirFields) {
   // Bank name length 0x40: the 20 positions are taken as they are, the position after them is Left.
   TMemoryStream bankName(With(Hex(kNameInData), 284, "40"));
-  BankWindow window;
+  PlainBankWindow window;
   BankReadResult result = ReadBankRecord(bankName, {true, true, true}, &window);
   ASSERT_TRUE(result.List);
   EXPECT_EQ(result.BankName, std::string("MyBnk") + std::string(15, '\0'));
-  EXPECT_EQ(window.Left(), 10);
+  EXPECT_EQ(window.WindowLeft(), 10);
 
   // A stored name of 17 characters and no terminator, at the very end of the record.
   const std::vector<std::uint8_t> bytes =
@@ -80,7 +80,7 @@ TEST_F(BankRecordDamage, RecordCutShortRaisesAtEveryPoint) {
                            std::size_t{318}, std::size_t{330}, std::size_t{348}, whole.size() - 1}) {
     SCOPED_TRACE(size);
     TMemoryStream stream(std::span(whole.data(), size));
-    BankWindow window;
+    PlainBankWindow window;
     EXPECT_THROW(ReadBankRecord(stream, {true, true, true}, &window), EBankRecordError);
     EXPECT_FALSE(window.SoundList && window.SoundList->Empty == 0)
         << "no sound of the cut record is installed";
@@ -118,7 +118,7 @@ TEST_F(BankRecordDamage, RefusalsShowTheirMessageAndSayWhetherTheRecordWasSteppe
     SetUp();
     if (c.change) c.change(*this);
     TMemoryStream stream(c.bytes);
-    BankWindow window;
+    PlainBankWindow window;
     const BankReadResult result = ReadBankRecord(stream, {true, true, true}, &window);
     EXPECT_FALSE(result.List);
     EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
@@ -160,7 +160,7 @@ TEST_F(BankRecordDamage, ModifiedFollowsTheFlagsOfEachCaller) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caller);
     TMemoryStream stream(With(Hex(kNameInData), 256, c.stored ? "01" : "00"));
-    BankWindow window;
+    PlainBankWindow window;
     window.Modified = 1;
     ASSERT_TRUE(ReadBankRecord(stream, c.flags, &window).List);
     EXPECT_EQ(window.Modified, c.expected);
@@ -170,9 +170,9 @@ TEST_F(BankRecordDamage, ModifiedFollowsTheFlagsOfEachCaller) {
 TEST_F(BankRecordDamage, MinimisedByteMinimisesOnlyWithApplyWindow) {
   for (bool apply : {false, true}) {
     TMemoryStream stream(Hex(kStoredNames));
-    BankWindow window;
+    PlainBankWindow window;
     ASSERT_TRUE(ReadBankRecord(stream, {true, apply, true}, &window).List);
-    EXPECT_EQ(window.Minimized(), apply);
+    EXPECT_EQ(window.WindowMinimized(), apply);
   }
 }
 

@@ -109,7 +109,7 @@ TEST_F(BankRecordFixture, ReadsEverySlotOfHandWrittenRecords) {
 TEST_F(BankRecordFixture, RestoresTheWindowStateOfHandWrittenRecords) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.what);
-    BankWindow window;
+    PlainBankWindow window;
     TMemoryStream stream(Hex(*c.fixture));
     const BankReadResult result = ReadBankRecord(stream, {true, true, true}, &window);
     ASSERT_TRUE(result.List);
@@ -117,10 +117,10 @@ TEST_F(BankRecordFixture, RestoresTheWindowStateOfHandWrittenRecords) {
     EXPECT_EQ(window.BankFileName, c.fileName);
     EXPECT_EQ(window.Modified, c.modified);
     EXPECT_EQ(window.NamesVisible(), c.namesVisible);
-    EXPECT_EQ(window.Minimized(), c.minimized);
-    EXPECT_EQ(window.Left(), c.left);
-    EXPECT_EQ(window.Top(), c.top);
-    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(window.WindowMinimized(), c.minimized);
+    EXPECT_EQ(window.WindowLeft(), c.left);
+    EXPECT_EQ(window.WindowTop(), c.top);
+    EXPECT_TRUE(window.WindowShown());
   }
 }
 
@@ -128,7 +128,7 @@ TEST_F(BankRecordFixture, WritingTheReadBankGivesTheSameBytes) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.what);
     const std::vector<std::uint8_t> bytes = Hex(*c.fixture);
-    BankWindow window;
+    PlainBankWindow window;
     TMemoryStream in(bytes);
     BankReadResult result = ReadBankRecord(in, {true, true, true}, &window);
     ASSERT_TRUE(result.List);

@@ -116,7 +116,7 @@ struct BankTypesFixture : ::testing::Test {
     const std::uint8_t slot = TakeFreeBankSlot();
     if (slot == 0) return nullptr;
     BankWindow* window = BankWindowTable[slot];
-    window->Show();
+    window->ShowWindow();
     window->SetBankType(type);
     window->SetBankName(name);
     return window;

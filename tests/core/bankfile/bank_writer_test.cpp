@@ -54,7 +54,7 @@ TEST_F(BankWriter, WithoutWindowStoresAFileThatNoWindowShows) {
 }
 
 TEST_F(BankWriter, NamesAreKeptToTheirFields) {
-  BankWindow window;
+  PlainBankWindow window;
   window.BankFileName = std::string(256, 'p');
   SoundList list = NewSoundList(*Stored4);
   list->Empty = 0;

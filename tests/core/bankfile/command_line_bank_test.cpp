@@ -30,7 +30,7 @@ class CommandLineBank : public banktest::BankTypesFixture {
   }
   BankWindow* NewWindow() {
     BankWindow* window = BankWindowTable[TakeFreeBankSlot()];
-    window->Show();
+    window->ShowWindow();
     return window;
   }
   banktest::TempFolder folder;
@@ -46,10 +46,10 @@ TEST_F(CommandLineBank, OpensTheBankAndSavesBackToTheOpenedFile) {
   EXPECT_EQ(window->BankFileName, path);
   std::string lowerPath = path;
   for (char& ch : lowerPath) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  EXPECT_EQ(window->Caption(), "MyBnk - " + lowerPath);
+  EXPECT_EQ(window->WindowCaption(), "MyBnk - " + lowerPath);
   EXPECT_EQ(window->Modified, 0);
-  EXPECT_EQ(window->Left(), 10);
-  EXPECT_EQ(window->Top(), 20);
+  EXPECT_EQ(window->WindowLeft(), 10);
+  EXPECT_EQ(window->WindowTop(), 20);
   EXPECT_FALSE(window->NamesVisible()) << "the sound grid is shown";
   ASSERT_TRUE(window->SoundList);
   EXPECT_EQ(window->SoundList->Empty, 0);

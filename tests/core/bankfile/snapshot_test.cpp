@@ -31,8 +31,8 @@ struct Seen {
 };
 
 Seen See(const BankWindow& w) {
-  Seen seen{w.BankName(),  w.BankType->Name, w.BankFileName, w.Modified, w.NamesVisible(),
-            w.Minimized(), w.Left(),         w.Top(),        {},         {}};
+  Seen seen{w.BankName(),        w.BankType->Name, w.BankFileName, w.Modified, w.NamesVisible(),
+            w.WindowMinimized(), w.WindowLeft(),   w.WindowTop(),  {},         {}};
   for (const SoundNode* n = w.SoundList.get(); n; n = n->Next.get()) {
     seen.sounds.push_back(n->Empty ? "-" : n->BankType->Name + ":" + GetSoundName(*n));
     seen.data.push_back(n->Empty ? std::vector<std::uint8_t>{} : n->Data);
@@ -86,9 +86,9 @@ TEST_F(Snapshot, EightBanksComeBackAsTheyWere) {
     BankWindow* w = OpenBank(types[i % 3], "Bank " + std::string(1, static_cast<char>('A' + i)));
     ASSERT_TRUE(w);
     w->SetFileName(i % 2 ? "/banks/b" + std::to_string(i) + ".bnk" : "");
-    w->SetPosition(static_cast<std::int16_t>(10 * i - 20), static_cast<std::int16_t>(300 + i));
+    w->MoveWindow(static_cast<std::int16_t>(10 * i - 20), static_cast<std::int16_t>(300 + i));
     w->SetNamesVisible(i % 3 == 0);
-    w->SetMinimized(i % 4 == 1);
+    w->SetWindowMinimized(i % 4 == 1);
     SoundNode& first = *w->SoundList;
     if (w->BankType == MyLib) {
       Fill(first, Stored4, "Lib stored " + std::to_string(i), static_cast<std::uint8_t>(i));
@@ -113,7 +113,7 @@ TEST_F(Snapshot, EightBanksComeBackAsTheyWere) {
   EXPECT_FALSE(Progress->Visible());
   EXPECT_TRUE(Confirm->Requests.empty());
   EXPECT_EQ(SeeAll(), before);
-  for (int slot = 1; slot <= 8; ++slot) EXPECT_TRUE(BankWindowTable[slot]->Visible());
+  for (int slot = 1; slot <= 8; ++slot) EXPECT_TRUE(BankWindowTable[slot]->WindowShown());
 }
 
 TEST_F(Snapshot, RestoredChangesAreStillAskedAboutOnClose) {

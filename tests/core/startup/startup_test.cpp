@@ -180,9 +180,9 @@ TEST_F(StartUpTest, CommandLineFileOpensABankWindowAndNoSnapshot) {
   EXPECT_TRUE(host.snapshots.empty());
   ASSERT_NE(GlobalSettings->CommandLineBank, nullptr);
   EXPECT_EQ(GlobalSettings->CommandLineBank, BankWindowTable[1]);
-  EXPECT_TRUE(GlobalSettings->CommandLineBank->Visible());
-  EXPECT_EQ(GlobalSettings->CommandLineBank->Left(), 10);
-  EXPECT_EQ(GlobalSettings->CommandLineBank->Top(), 10);
+  EXPECT_TRUE(GlobalSettings->CommandLineBank->WindowShown());
+  EXPECT_EQ(GlobalSettings->CommandLineBank->WindowLeft(), 10);
+  EXPECT_EQ(GlobalSettings->CommandLineBank->WindowTop(), 10);
 }
 
 TEST_F(StartUpTest, CommandLineFileThatCannotBeOpenedLeavesStartUp) {
@@ -220,8 +220,8 @@ TEST_F(StartUpTest, NewBankWindowsCascade) {
   for (const auto& [left, top] : expected) {
     BankWindow* window = NewBankWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Left(), left);
-    EXPECT_EQ(window->Top(), top);
+    EXPECT_EQ(window->WindowLeft(), left);
+    EXPECT_EQ(window->WindowTop(), top);
     CloseBankWindow(window);
   }
   for (int i = 0; i < 8; ++i) NewBankWindow();

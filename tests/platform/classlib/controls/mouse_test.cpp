@@ -2,6 +2,10 @@
 // double-click order, popup menus on a right release.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+
+#include "platform/classlib/controls/TListBox.h"
 #include "platform/classlib/controls/TPaintBox.h"
 #include "platform/classlib/controls/TPanel.h"
 #include "platform/classlib/forms/application_forms.h"
@@ -164,6 +168,70 @@ TEST(MouseTest, AHandlerMayFreeItsControl) {
     if (c.onDoubleClick) expected.insert(expected.end(), {"click", "up 0 0"});
     expected.push_back("freed");
     EXPECT_EQ(f.log, expected) << c.what;
+    DestroyApplicationForms();
+  }
+}
+
+// A move as Qt delivers it: to the widget under the pointer, which may be an inner widget.
+void MoveOver(QWidget& widget, QPoint local, Qt::MouseButtons held) {
+  QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(widget.mapToGlobal(local)), Qt::NoButton, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+TEST(MouseTest, MovesWithNoButtonReachOnlyControlsThatTrackTheMouse) {
+  enum Where { OnPanel, OnFormClient, OnListViewport };
+  struct Case {
+    const char* what;
+    Where where;
+    bool tracking;
+    Qt::MouseButtons held;
+    bool reached;
+  };
+  const Case cases[] = {
+      {"panel, no button, not tracking", OnPanel, false, Qt::NoButton, false},
+      {"panel, no button, tracking", OnPanel, true, Qt::NoButton, true},
+      {"panel, left held, not tracking", OnPanel, false, Qt::LeftButton, true},
+      {"form's client area, no button, not tracking", OnFormClient, false, Qt::NoButton, false},
+      {"form's client area, no button, tracking", OnFormClient, true, Qt::NoButton, true},
+      {"list's viewport, no button, not tracking", OnListViewport, false, Qt::NoButton, false},
+      {"list's viewport, no button, tracking", OnListViewport, true, Qt::NoButton, true},
+  };
+  for (const Case& c : cases) {
+    TForm* form = CreateForm<TForm>();
+    auto* panel = CreateComponent<TPanel>(*form);
+    panel->SetParent(form);
+    panel->SetBounds(10, 10, 90, 20);
+    auto* list = CreateComponent<TListBox>(*form);
+    list->SetParent(form);
+    list->SetBounds(10, 40, 90, 60);
+    ShowAt(*form, 50, 50);
+    std::vector<std::string> moves;
+    for (TControl* control : std::initializer_list<TControl*>{form, panel, list})
+      On(control->OnMouseMove, [&moves, control](TObject*, TShiftState, int x, int y) {
+        moves.push_back(control->ClassName() + " " + std::to_string(x) + "," + std::to_string(y));
+      });
+    std::string expected;
+    switch (c.where) {
+      case OnPanel:
+        panel->SetMouseTracking(c.tracking);
+        MoveOver(*panel->Widget(), {4, 5}, c.held);
+        expected = "TPanel 4,5";
+        break;
+      case OnFormClient:
+        form->SetMouseTracking(c.tracking);
+        MoveOver(*form->ClientWidget(), {150, 5}, c.held);
+        expected = "TForm 150,5";
+        break;
+      case OnListViewport:
+        list->SetMouseTracking(c.tracking);
+        auto* viewport = static_cast<QAbstractScrollArea*>(list->Widget())->viewport();
+        MoveOver(*viewport, {4, 5}, c.held);
+        expected = "TListBox " + std::to_string(viewport->mapTo(list->Widget(), QPoint(4, 5)).x()) + "," +
+                   std::to_string(viewport->mapTo(list->Widget(), QPoint(4, 5)).y());
+        break;
+    }
+    EXPECT_EQ(moves, c.reached ? std::vector<std::string>{expected} : std::vector<std::string>{}) << c.what;
     DestroyApplicationForms();
   }
 }
