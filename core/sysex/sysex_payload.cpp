@@ -1,6 +1,7 @@
 #include "core/sysex/sysex_payload.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/banktype/TSET.h"
 #include "core/codec/bank_type_coding.h"
@@ -36,8 +37,22 @@ class PayloadExtractor {
         lengthAfterF0_(lengthAfterF0),
         matchHeaders_(matchHeaders) {}
 
+  // Inside a message's payload a run of bytes below F0 goes in at once: each of them would only be
+  // kept. Every other byte takes the byte-wise rules.
   void Run(std::span<const std::uint8_t> bytes) {
-    for (std::size_t p = 0; p < bytes.size(); ++p) Take(bytes.subspan(p), bytes[p]);
+    Output.reserve(bytes.size());
+    for (std::size_t p = 0; p < bytes.size();) {
+      if (InPayload()) {
+        const std::size_t end = EndOfPlainRun(bytes, p);
+        if (end > p) {
+          TakeRun(bytes.subspan(p, end - p));
+          p = end;
+          continue;
+        }
+      }
+      Take(bytes.subspan(p), bytes[p]);
+      ++p;
+    }
     CloseRange();
   }
 
@@ -46,6 +61,25 @@ class PayloadExtractor {
 
  private:
   bool Open() const { return position_ > 0; }
+  bool InPayload() const { return Open() && position_ > std::max(headerLength_, 1); }
+
+  // Eight bytes at a time: bit 7 of a byte survives the shifts and ands only when its bits 7..4
+  // are all set, that is when it is F0 or above.
+  static std::size_t EndOfPlainRun(std::span<const std::uint8_t> bytes, std::size_t p) {
+    for (; p + 8 <= bytes.size(); p += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + p, 8);
+      if ((word & word << 1 & word << 2 & word << 3 & 0x8080808080808080) != 0) break;
+    }
+    while (p < bytes.size() && bytes[p] < kF0) ++p;
+    return p;
+  }
+
+  void TakeRun(std::span<const std::uint8_t> run) {
+    position_ += static_cast<std::int32_t>(run.size());
+    Output.insert(Output.end(), run.begin(), run.end());
+    outputInMessage_ += static_cast<std::int32_t>(run.size());
+  }
 
   // Rest: the bytes from B on.
   void Take(std::span<const std::uint8_t> rest, std::uint8_t b) {
