@@ -17,6 +17,7 @@
 #include "platform/classlib/base/application.h"
 #include "platform/classlib/base/runtime.h"
 #include "platform/classlib/forms/application_forms.h"
+#include "platform/classlib/graphics/resources.h"
 #include "platform/os/files.h"
 
 namespace {
@@ -52,6 +53,8 @@ int ProgramMain(int argc, char** argv, const ProgramOptions& options) {
   Randomize();  // the random values of the edition windows
   Application->Title = std::string(kProgramVersionText);
   const ProgramWindows windows = CreateProgramWindows();
+  // The program's icon is the main window's first picture, as its bar shows it at start.
+  QApplication::setWindowIcon(LoadIconResource("Main1")->ToQIcon());
   BankWindowTable.Clear();
   InstallMidiPortComponents();
   ProgramHost host(windows);

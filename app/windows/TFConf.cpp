@@ -1,10 +1,22 @@
 #include "app/windows/TFConf.h"
 
+#include <algorithm>
+
 #include "platform/classlib/controls/TButton.h"
 #include "platform/classlib/controls/TGroupBox.h"
 #include "platform/classlib/controls/TLabel.h"
 
 TFConf* FConf = nullptr;
+
+namespace {
+
+// The design's geometry for a one-line message.
+constexpr int kLabelHeight = 17;
+constexpr int kBoxHeight = 41;
+constexpr int kButtonTop = 48;
+constexpr int kClientHeight = 77;
+
+}  // namespace
 
 TFConf::TFConf(TComponent* owner) : TForm(owner) {
   SetName("FConf");
@@ -12,7 +24,7 @@ TFConf::TFConf(TComponent* owner) : TForm(owner) {
   SetBorderIcons(0);
   SetPosition(poScreenCenter);
   SetClientWidth(400);
-  SetClientHeight(77);
+  SetClientHeight(kClientHeight);
   SetCaption("Warning");
   BuildControls();
 }
@@ -21,19 +33,20 @@ void TFConf::BuildControls() {
   GroupBox1 = CreateComponent<TGroupBox>(*this);
   GroupBox1->SetName("GroupBox1");
   GroupBox1->SetParent(this);
-  GroupBox1->SetBounds(8, 0, 385, 41);
+  GroupBox1->SetBounds(8, 0, 385, kBoxHeight);
 
   ThisWarning = CreateComponent<TLabel>(*this);
   ThisWarning->SetName("ThisWarning");
   ThisWarning->SetParent(GroupBox1);
   ThisWarning->SetAutoSize(false);
   ThisWarning->SetAlignment(taCenter);
-  ThisWarning->SetBounds(8, 16, 369, 17);
+  ThisWarning->SetWordWrap(true);
+  ThisWarning->SetBounds(8, 16, 369, kLabelHeight);
 
   ConfirmBtn = CreateComponent<TButton>(*this);
   ConfirmBtn->SetName("ConfirmBtn");
   ConfirmBtn->SetParent(this);
-  ConfirmBtn->SetBounds(8, 48, 89, 25);
+  ConfirmBtn->SetBounds(8, kButtonTop, 89, 25);
   ConfirmBtn->SetCaption("&Confirm");
   ConfirmBtn->SetDefault(true);
   ConfirmBtn->SetModalResult(ConfirmDialog::kConfirmResult);
@@ -41,7 +54,7 @@ void TFConf::BuildControls() {
   Return = CreateComponent<TButton>(*this);
   Return->SetName("Return");
   Return->SetParent(this);
-  Return->SetBounds(304, 48, 89, 25);
+  Return->SetBounds(304, kButtonTop, 89, 25);
   Return->SetCaption("Cancel");
   Return->SetCancel(true);
   Return->SetModalResult(ConfirmDialog::kReturnResult);
@@ -49,10 +62,22 @@ void TFConf::BuildControls() {
 
 int TFConf::ShowRequest(const ConfirmRequest& request) {
   SetCaption(request.Caption);
-  ThisWarning->SetCaption(request.Message);
+  FitMessage(request.Message);
   ConfirmBtn->SetVisible(request.ConfirmVisible);
   Return->SetCaption(request.ReturnCaption);
   return ShowModal();
+}
+
+void TFConf::FitMessage(const std::string& message) {
+  ThisWarning->SetCaption(message);
+  ThisWarning->SetAutoSize(true);  // measures the wrapped text at the label's width
+  const int grow = std::max(ThisWarning->Height(), kLabelHeight) - kLabelHeight;
+  ThisWarning->SetAutoSize(false);
+  ThisWarning->SetHeight(kLabelHeight + grow);
+  GroupBox1->SetHeight(kBoxHeight + grow);
+  ConfirmBtn->SetTop(kButtonTop + grow);
+  Return->SetTop(kButtonTop + grow);
+  SetClientHeight(kClientHeight + grow);
 }
 
 int FConfDialog::ShowModal(const ConfirmRequest& request) {

@@ -27,6 +27,9 @@ class TFConf : public TForm {
 
  private:
   void BuildControls();
+  // The message wraps inside the label's width; the label, its box, the buttons and the window
+  // grow by the lines beyond the first, so no message is cut off.
+  void FitMessage(const std::string& message);
 };
 
 // ShowConfirm's dialog shown in a TFConf; once the window is gone it answers with the cancel

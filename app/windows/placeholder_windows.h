@@ -3,8 +3,6 @@
 // windows that refer to them work already.
 #pragma once
 
-#include <cstdint>
-
 #include "app/windows/placeholder_form.h"
 
 template <const PlaceholderLook& Look>
@@ -14,31 +12,24 @@ class PlaceholderWindow : public PlaceholderForm {
 };
 
 inline constexpr PlaceholderLook kAboutLook{"TFAbout", "FAbout", "About Patchwright", 525, 421};
-inline constexpr PlaceholderLook kDatanameLook{"TFDataname", "FDataname", "New name", 184, 71};
 inline constexpr PlaceholderLook kImportLook{"TFImport", "FImport", "Import", 397, 135};
 inline constexpr PlaceholderLook kInfosLook{"TFInfos", "FInfos", "Global parameters", 533, 247};
 inline constexpr PlaceholderLook kMcopyLook{"TFMcopy", "FMcopy", "Multi Copy", 400, 300};
 inline constexpr PlaceholderLook kFormatLook{"TFFormat", "FFormat", "Format", 300, 200};
 inline constexpr PlaceholderLook kErrorLook{"TFError", "FError", "Error", 300, 120};
-inline constexpr PlaceholderLook kRecLook{"TFRec", "FRec", "MIDI IN receive", 400, 200};
 inline constexpr PlaceholderLook kQuadLook{"TFQuad", "FQuad", "Quadratic mixture", 344, 351};
 inline constexpr PlaceholderLook kvKeybLook{"TFvKeyb", "FvKeyb", "Virtual keyboard", 588, 84};
-inline constexpr PlaceholderLook kHintLook{"TFHint", "FHint", "Edit controls", 265, 77};
-inline constexpr PlaceholderLook kLogLook{"TFLog", "FLog", "MIDI Trace", 400, 300};
 inline constexpr PlaceholderLook kIconLook{"TFIcon", "FIcon", "Choose built-in icon", 248, 85};
 inline constexpr PlaceholderLook kTipLook{"TFTip", "FTip", "Patchwright - Tip Of The Day", 430, 207};
 inline constexpr PlaceholderLook kDirLook{"TFDir", "FDir", "Directory selection", 371, 191};
 
 using TFAbout = PlaceholderWindow<kAboutLook>;
-using TFDataname = PlaceholderWindow<kDatanameLook>;
 using TFImport = PlaceholderWindow<kImportLook>;
 using TFMcopy = PlaceholderWindow<kMcopyLook>;
 using TFFormat = PlaceholderWindow<kFormatLook>;
 using TFError = PlaceholderWindow<kErrorLook>;
-using TFRec = PlaceholderWindow<kRecLook>;
 using TFQuad = PlaceholderWindow<kQuadLook>;
 using TFvKeyb = PlaceholderWindow<kvKeybLook>;
-using TFLog = PlaceholderWindow<kLogLook>;
 using TFIcon = PlaceholderWindow<kIconLook>;
 using TFTip = PlaceholderWindow<kTipLook>;
 using TFDir = PlaceholderWindow<kDirLook>;
@@ -48,13 +39,4 @@ class TFInfos : public PlaceholderForm {
  public:
   explicit TFInfos(TComponent* owner) : PlaceholderForm(owner, kInfosLook) {}
   bool Francais = false;  // the "Francais" radio button; unchecked means "English"
-};
-
-// The controls-help window with the two switches the settings file keeps; it opens at its
-// designed place.
-class TFHint : public PlaceholderForm {
- public:
-  explicit TFHint(TComponent* owner);
-  std::uint8_t HideBankHelp = 0;     // no controls help on bank windows
-  std::uint8_t HideEditionHelp = 0;  // no controls help on edition windows
 };

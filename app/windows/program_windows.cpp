@@ -1,18 +1,48 @@
 #include "app/windows/program_windows.h"
 
+#include "app/bank/TFBank.h"
+#include "app/bank/bank_window_services.h"
+#include "app/dialogs/TFDataname.h"
+#include "app/dialogs/TFHint.h"
+#include "app/menu/TFMenu.h"
+#include "app/receive/TFRec.h"
 #include "app/windows/TFConf.h"
 #include "app/windows/TFFirst.h"
-#include "app/windows/TFMenu.h"
 #include "app/windows/TFMessage.h"
 #include "app/windows/placeholder_windows.h"
+#include "core/banktype/TSET.h"
 #include "core/settings/bank_cascade.h"
+#include "midi/trace/TFLog.h"
 #include "platform/classlib/forms/application_forms.h"
+
+namespace {
+
+// What bank windows ask of the main window, the hint window and the rename dialog.
+class ProgramBankWindowServices : public BankWindowServices {
+ public:
+  ProgramBankWindowServices(TFMenu* menu, TFHint* hint, TFDataname* dataname)
+      : menu_(menu), hint_(hint), dataname_(dataname) {}
+  TSET* LastBankType() const override { return menu_->LastBankType(); }
+  void SetLastBankType(TSET* bankType) override { menu_->SetLastBankType(bankType); }
+  void ShowUsageHint(int kind) override { hint_->ShowUsageHint(static_cast<std::uint8_t>(kind)); }
+  void HideUsageHint() override { hint_->Hide(); }
+  std::optional<std::string> AskNewName(const std::string& name, int maxLength) override {
+    return dataname_->AskName(name, maxLength);
+  }
+
+ private:
+  TFMenu* menu_;
+  TFHint* hint_;
+  TFDataname* dataname_;
+};
+
+}  // namespace
 
 ProgramWindows CreateProgramWindows() {
   ProgramWindows w;
   w.Menu = CreateForm<TFMenu>();
   w.About = CreateForm<TFAbout>();
-  CreateForm<TFDataname>();
+  auto* dataname = CreateForm<TFDataname>();
   CreateForm<TFImport>();
   w.Infos = CreateForm<TFInfos>();
   CreateForm<TFMcopy>();
@@ -22,23 +52,28 @@ ProgramWindows CreateProgramWindows() {
   CreateForm<TFQuad>();
   w.VirtualKeyboard = CreateForm<TFvKeyb>();
   w.Hint = CreateForm<TFHint>();
-  CreateForm<TFLog>();
+  w.Log = CreateForm<TFLog>();
   w.First = CreateForm<TFFirst>();
   CreateForm<TFIcon>();
   CreateForm<TFTip>();
   w.Message = CreateForm<TFMessage>();
   CreateForm<TFDir>();
   w.Conf = CreateForm<TFConf>();
+  w.Menu->SetDialogs(w.About, w.Infos);
   FConf = w.Conf;
   FMessageForm = w.Message;
   SetConfirmDialog(std::make_unique<FConfDialog>(w.Conf));
   SetProgressWindow(std::make_unique<FMessageProgress>(w.Message));
+  SetBankWindowFactory(std::make_unique<TFBankFactory>());
+  SetBankWindowServices(std::make_unique<ProgramBankWindowServices>(w.Menu, w.Hint, dataname));
   return w;
 }
 
 void ReleaseWindowServices() {
   SetConfirmDialog(std::make_unique<RecordingConfirmDialog>());
   SetProgressWindow(std::make_unique<RecordingProgressWindow>());
+  SetBankWindowFactory(std::make_unique<PlainBankWindowFactory>());
+  SetBankWindowServices(std::make_unique<PlainBankWindowServices>());
   FConf = nullptr;
   FMessageForm = nullptr;
 }
@@ -50,7 +85,8 @@ WindowSettings ProgramSettingsWindows::Current() const {
   s.French = windows_.Infos->Francais;
   s.KeyboardLeft = static_cast<std::int16_t>(windows_.VirtualKeyboard->Left());
   s.KeyboardTop = static_cast<std::int16_t>(windows_.VirtualKeyboard->Top());
-  s.LastBankType = LastBankTypeName;  // the main window keeps no bank type of its own yet
+  // Until a bank window asked for it, the name read at start-up is kept.
+  s.LastBankType = windows_.Menu->LastBankType() ? windows_.Menu->LastBankType()->Name : LastBankTypeName;
   s.HideBankHelp = windows_.Hint->HideBankHelp;
   s.HideEditionHelp = windows_.Hint->HideEditionHelp;
   return s;

@@ -11,6 +11,7 @@ class TFInfos;
 class TFHint;
 class TFFirst;
 class TFConf;
+class TFLog;
 class TFMessage;
 class TForm;
 
@@ -20,6 +21,7 @@ struct ProgramWindows {
   TFInfos* Infos = nullptr;
   TForm* VirtualKeyboard = nullptr;
   TFHint* Hint = nullptr;
+  TFLog* Log = nullptr;  // the MIDI trace: the ports write to it while it is shown
   TFFirst* First = nullptr;
   TFMessage* Message = nullptr;
   TFConf* Conf = nullptr;

@@ -7,24 +7,26 @@
 
 namespace {
 
+// Empty: the real writer.
 FileContentsWriter& WriterSlot() {
-  static FileContentsWriter writer = ReplaceFileContents;
+  static FileContentsWriter writer;
   return writer;
 }
 
 }  // namespace
 
 FileContentsWriter SetFileContentsWriter(FileContentsWriter writer) {
-  if (!writer) writer = ReplaceFileContents;
   std::swap(WriterSlot(), writer);
   return writer;
 }
 
 void SaveFileAtomically(const std::string& fileName, const TMemoryStream& bytes) {
   const std::string contents(bytes.Bytes().begin(), bytes.Bytes().end());
-  if (!WriterSlot()(fileName, contents))
-    throw EFCreateError("Cannot create file " + fileName +
-                        ": it was not written and keeps its previous contents");
+  std::string why = "it was not written";
+  const bool saved =
+      WriterSlot() ? WriterSlot()(fileName, contents) : ReplaceFileContents(fileName, contents, &why);
+  if (!saved)
+    throw EFCreateError("Cannot create file " + fileName + ": " + why + "; it keeps its previous contents");
 }
 
 bool SaveBankFile(const std::string& fileName, const std::string& bankName, const TSET& bankType,

@@ -121,6 +121,7 @@ BankReadResult ReadBankRecord(TStream& stream, const BankReadFlags& requested, B
     return result;
   }
   result.BankName = header.BankName;
+  result.BankType = bankType;
   ApplyPosition(header, flags, window);
   if (const std::string mismatch = SizeMismatch(header, *bankType); !mismatch.empty()) {
     ShowError(mismatch);

@@ -36,6 +36,7 @@ struct BankReadFlags {
 struct BankReadResult {
   std::unique_ptr<SoundNode> List;  // nullptr when the record was refused
   std::string BankName;
+  const TSET* BankType = nullptr;  // the record's own type (a library's, not its sounds')
   // The stream stands right after the record (always so when a list came back); false when a
   // refused record's length could not be known.
   bool AtRecordEnd = false;

@@ -1,6 +1,7 @@
 #include "core/bankfile/snapshot.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -110,6 +111,12 @@ void LoadSnapshotStream(TStream& stream, const std::string& fileName) {
 
 void LoadSnapshot(const std::string& fileName) {
   if (!FileExists(fileName)) return;
-  TFileStream stream(fileName, fmOpenRead);
-  LoadSnapshotStream(stream, fileName);
+  std::unique_ptr<TFileStream> stream;
+  try {
+    stream = std::make_unique<TFileStream>(fileName, fmOpenRead);
+  } catch (const EFOpenError& error) {
+    ShowConfirm("Error", error.what(), false, "Ok");
+    return;
+  }
+  LoadSnapshotStream(*stream, fileName);
 }

@@ -10,7 +10,7 @@
 #include "core/banktype/ImportFormat.h"
 #include "core/banktype/TWINDOWS.h"
 #include "core/common/bits.h"
-#include "core/params/param_lists.h"
+#include "core/banktype/param_lists.h"
 #include "platform/classlib/base/objects.h"
 
 class TSLIST;

@@ -15,11 +15,13 @@ class TStream;
 struct BankTypeLoadReport {
   bool FileFound = false;
   bool Damaged = false;               // the file could not be read to its end as a whole bank-type file
+  bool Unreadable = false;            // damaged so: there but no file to read (a folder, a FIFO, ...)
   int Added = 0;                      // bank types put into the list
   std::vector<std::string> Messages;  // one per refused type, and at most one for the damage
 };
 
-// Adds the bank types of FileName to List. A missing file adds nothing and reports nothing.
+// Adds the bank types of FileName to List. A missing file adds nothing and reports nothing; one
+// that cannot be read (a folder, a device, a FIFO, too large) is reported as Unreadable.
 BankTypeLoadReport LoadBankTypes(const std::string& fileName, TSLIST& list);
 // The same from an open stream; FileLabel names the file in the messages.
 BankTypeLoadReport ReadBankTypeStream(TStream& stream, const std::string& fileLabel, TSLIST& list);

@@ -28,6 +28,15 @@ void ReportDamage(BankTypeLoadReport& report, const std::string& where, std::int
 bool ReadRecord(TStream& stream, const std::string& fileLabel, const std::string& version, int index,
                 int count, TSLIST& list, BankTypeLoadReport& report) {
   auto bankType = std::make_unique<TSET>(&list);
+  // An empty name would make the type's next fields its name's neighbours: the record is damaged.
+  const std::int64_t start = stream.Position();
+  std::uint8_t nameLength = 0;
+  if (stream.Read(&nameLength, 1) == 1 && nameLength == 0) {
+    ReportDamage(report, fileLabel + ", " + RecordLabel(*bankType, index, count), start,
+                 "the bank type's name has a length of 0");
+    return false;
+  }
+  stream.SetPosition(start);
   try {
     bankType->LoadFromStream(stream, version);
   } catch (const EBankTypeRefused& refusal) {
@@ -77,7 +86,7 @@ BankTypeLoadReport ReadBankTypeStream(TStream& stream, const std::string& fileLa
 
 BankTypeLoadReport LoadBankTypes(const std::string& fileName, TSLIST& list) {
   std::error_code ignored;
-  if (!std::filesystem::is_regular_file(fileName, ignored)) return {};
+  if (!std::filesystem::exists(std::filesystem::symlink_status(fileName, ignored))) return {};
   const std::string label = std::filesystem::path(fileName).filename().string();
   std::unique_ptr<TFileStream> file;
   try {
@@ -86,6 +95,7 @@ BankTypeLoadReport LoadBankTypes(const std::string& fileName, TSLIST& list) {
     BankTypeLoadReport report;
     report.FileFound = true;
     report.Damaged = true;
+    report.Unreadable = true;
     report.Messages.push_back(error.what());
     return report;
   }

@@ -5,7 +5,7 @@
 #include "core/banktype/block_counts.h"
 #include "core/common/short_strings.h"
 #include "core/common/stream_values.h"
-#include "core/params/param_lists.h"
+#include "core/banktype/param_lists.h"
 #include "platform/classlib/base/streams.h"
 
 namespace {

@@ -36,12 +36,8 @@ void WriteHexString(TStream& stream, std::string_view hexText) {
     throw EConvertError("'" + std::string(hexText) + "' is not a valid hexadecimal text: odd digit count");
   std::vector<std::uint8_t> bytes;
   bytes.reserve(hexText.size() / 2);
-  for (size_t i = 0; i < hexText.size(); i += 2) {
-    const int high = HexDigitValue(hexText[i]);
-    const int low = HexDigitValue(hexText[i + 1]);
-    if (high < 0 || low < 0)
-      throw EConvertError("'" + std::string(hexText.substr(i, 2)) + "' is not a valid integer value");
-    bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
-  }
+  const std::size_t bad = AppendHexPairs(hexText, bytes);
+  if (bad != std::string_view::npos)
+    throw EConvertError("'" + std::string(hexText.substr(bad, 2)) + "' is not a valid integer value");
   stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
 }

@@ -29,7 +29,9 @@ void AppendU32BigEndian(std::string& out, std::uint32_t value) {
 }
 
 void ReplaceFile(const std::string& fileName, const std::string& bytes) {
-  if (!ReplaceFileContents(fileName, bytes)) throw EFCreateError("Cannot create file " + fileName);
+  std::string why;
+  if (!ReplaceFileContents(fileName, bytes, &why))
+    throw EFCreateError("Cannot create file " + fileName + ": " + why);
 }
 
 std::string TrackEvents(const TSET& bankType, const SysExMessage* chain) {

@@ -3,17 +3,16 @@
 #include <algorithm>
 
 #include "core/sounds/huge_buffer.h"
-#include "platform/classlib/base/streams.h"
+#include "platform/classlib/base/exceptions.h"
+#include "platform/os/file_read.h"
 
 ImportInput ReadImportFile(const std::string& fileName) {
-  TFileStream file(fileName, fmOpenRead);
+  FileReadResult read = ReadRegularFile(fileName, HugeBuffer::kCapacity, BeyondLimit::ReadFirstPart);
+  if (!read.Bytes) throw EFOpenError("Cannot open file " + fileName + ": " + read.Failure);
   ImportInput input;
   input.FromFile = true;
-  input.FileSize = file.Size();
-  input.Bytes.resize(
-      static_cast<std::size_t>(std::clamp<std::int64_t>(input.FileSize, 0, HugeBuffer::kCapacity)));
-  const std::int64_t read = file.Read(input.Bytes.data(), static_cast<std::int64_t>(input.Bytes.size()));
-  input.Bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(read, 0)));
+  input.FileSize = read.FileSize;
+  input.Bytes.assign(read.Bytes->begin(), read.Bytes->end());
   return input;
 }
 

@@ -3,8 +3,10 @@
 #include <limits>
 #include <optional>
 
+#include "core/common/confirm.h"
 #include "core/settings/bank_cascade.h"
 #include "core/settings/settings_record.h"
+#include "platform/os/file_read.h"
 #include "platform/os/files.h"
 
 namespace {
@@ -66,7 +68,10 @@ std::uint8_t StoredDevice(std::uint16_t device) {
 }  // namespace
 
 void LoadSettings(const std::string& fileName, TGLOBAL& global, SettingsWindows& windows, MidiPorts& ports) {
-  const std::optional<std::string> bytes = FileExists(fileName) ? ReadFileBytes(fileName) : std::nullopt;
+  const FileReadResult read = ReadRegularFile(fileName, kMaxSettingsFileBytes);
+  if (!read.Bytes && !read.Missing)
+    ShowConfirm("Error", "Cannot read the settings file " + fileName + ": " + read.Failure, false, "Ok");
+  const std::optional<std::string>& bytes = read.Bytes;
   CreatePorts(global, ports);
   if (bytes) {
     SettingsRecord record = RecordOf(global, windows.Current());
@@ -88,6 +93,6 @@ std::string SettingsFileBytes(const TGLOBAL& global, const SettingsWindows& wind
 }
 
 bool SaveSettings(const std::string& fileName, const TGLOBAL& global, const SettingsWindows& windows,
-                  const std::string& versionText) {
-  return ReplaceFileContents(fileName, SettingsFileBytes(global, windows, versionText));
+                  const std::string& versionText, std::string* failure) {
+  return ReplaceFileContents(fileName, SettingsFileBytes(global, windows, versionText), failure);
 }

@@ -51,14 +51,19 @@ class MidiPorts {
   virtual std::unique_ptr<MidiPort> NewInput() = 0;
 };
 
+// Larger than any settings file.
+inline constexpr std::int64_t kMaxSettingsFileBytes = 64 * 1024;
+
 // Creates the ports where devices exist, then, when the file can be read, takes its fields in
 // file order (see settings_record.h); a stored device is used only when it exists and its port
-// does. Afterwards the global device numbers are those of the ports.
+// does. Afterwards the global device numbers are those of the ports. A file that is there but
+// cannot be read (a folder, a device, a FIFO, too large) is named in an error message and the
+// defaults are kept.
 void LoadSettings(const std::string& fileName, TGLOBAL& global, SettingsWindows& windows, MidiPorts& ports);
 // The record that SaveSettings writes, with VersionText as the version text.
 std::string SettingsFileBytes(const TGLOBAL& global, const SettingsWindows& windows,
                               const std::string& versionText);
 // Writes every field as one new file that replaces FileName in one step. False, with the old
-// file kept, when the file cannot be written.
+// file kept, when the file cannot be written; Failure then says why.
 bool SaveSettings(const std::string& fileName, const TGLOBAL& global, const SettingsWindows& windows,
-                  const std::string& versionText);
+                  const std::string& versionText, std::string* failure = nullptr);

@@ -8,27 +8,25 @@ namespace {
 
 using R = SettingsRecord;
 using L = SettingsFileLayout;
-constexpr StoredAs U = StoredAs::Unsigned;
-constexpr StoredAs S = StoredAs::Signed;
-constexpr StoredAs Text = StoredAs::Text;
+using enum StoredAs;
 
 constexpr SettingsField kSettingsFields[] = {
     {"version", Text, 255, &R::VersionText},
-    {"output device + 1", U, 1, &R::OutDevice},
-    {"input device + 1", U, 1, &R::InDevice},
-    {"(reserved)", StoredAs::Reserved, kReservedSettingsBytes, {}},
-    {"main window Left", S, 2, &R::MenuLeft},
-    {"main window Top", S, 2, &R::MenuTop},
-    {"help language", StoredAs::Char, 1, &R::Language},
-    {"SnapshotFile", StoredAs::FixedText, kSnapshotFieldWidth - 1, &R::SnapshotFile},
-    {"UseSequence", U, 1, &R::UseSequence},
-    {"audition sequence", StoredAs::Block, 0, &R::Sequence},
-    {"virtual keyboard Left", S, 2, &R::KeyboardLeft, 0, &L::WindowFields},
-    {"virtual keyboard Top", S, 2, &R::KeyboardTop, 0, &L::WindowFields},
+    {"output device + 1", Unsigned, 1, &R::OutDevice},
+    {"input device + 1", Unsigned, 1, &R::InDevice},
+    {"(reserved)", Reserved, kReservedSettingsBytes, {}},
+    {"main window Left", Signed, 2, &R::MenuLeft},
+    {"main window Top", Signed, 2, &R::MenuTop},
+    {"help language", Char, 1, &R::Language},
+    {"SnapshotFile", FixedText, kSnapshotFieldWidth - 1, &R::SnapshotFile},
+    {"UseSequence", Unsigned, 1, &R::UseSequence},
+    {"audition sequence", Block, 0, &R::Sequence},
+    {"virtual keyboard Left", Signed, 2, &R::KeyboardLeft, 0, &L::WindowFields},
+    {"virtual keyboard Top", Signed, 2, &R::KeyboardTop, 0, &L::WindowFields},
     {"last bank type", Text, 255, &R::LastBankType, 0, &L::WindowFields},
-    {"ShowTips", U, 1, &R::ShowTips, 0, &L::WindowFields},
-    {"HideBankHelp", U, 1, &R::HideBankHelp, 0, &L::WindowFields},
-    {"HideEditionHelp", U, 1, &R::HideEditionHelp, 0, &L::WindowFields},
+    {"ShowTips", Unsigned, 1, &R::ShowTips, 0, &L::WindowFields},
+    {"HideBankHelp", Unsigned, 1, &R::HideBankHelp, 0, &L::WindowFields},
+    {"HideEditionHelp", Unsigned, 1, &R::HideEditionHelp, 0, &L::WindowFields},
 };
 
 constexpr std::size_t kMaxShortString = 255;
@@ -51,8 +49,8 @@ bool ParseField(SettingsReader& reader, const SettingsField& field, SettingsReco
     } else if constexpr (std::is_same_v<T, std::string>) {
       // A cut text leaves the member as it was.
       std::string text;
-      whole = field.Type == StoredAs::FixedText ? reader.FixedShortString(text, field.Width + std::size_t{1})
-                                                : reader.ShortString(text);
+      whole = field.Type == FixedText ? reader.FixedShortString(text, field.Width + std::size_t{1})
+                                      : reader.ShortString(text);
       if (whole) value = std::move(text);
     } else {
       // The events read completely are kept even when the block is cut.
@@ -75,7 +73,7 @@ void FormatField(std::string& out, const SettingsField& field, const SettingsRec
     } else if constexpr (std::is_same_v<T, std::int16_t>) {
       AppendInt16(out, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
-      if (field.Type == StoredAs::FixedText)
+      if (field.Type == FixedText)
         AppendFixedShortString(out, Storable(value), field.Width + std::size_t{1});
       else
         AppendShortString(out, Storable(value));

@@ -85,8 +85,9 @@ bool ShutDown(StartUpHost& host) {
   bool saved = true;
   if (GlobalSettings) {
     const std::string file = ProgramFile(kSettingsFileName);
-    saved = SaveSettings(file, *GlobalSettings, host.Windows(), Application->Title);
-    if (!saved) ShowErrorBox("Cannot write the settings file " + file, Application->Title);
+    std::string why;
+    saved = SaveSettings(file, *GlobalSettings, host.Windows(), Application->Title, &why);
+    if (!saved) ShowErrorBox("Cannot write the settings file " + file + ": " + why, Application->Title);
   }
   GlobalSettings.reset();
   BankTypes.reset();

@@ -17,9 +17,8 @@ struct SysExMessage {
   // Unlinks the rest of the chain one message at a time, so a long chain never recurses deeply.
   ~SysExMessage();
 
-  // Hex text of the bytes between the leading F0 and the payload, and the same as bytes. Both
-  // are set together when the message is built; the text was checked to be hex digit pairs.
-  std::string Header;
+  // The bytes between the leading F0 and the payload, from the template's hex text (which the
+  // builder checks once, so no sender or writer converts it again).
   std::vector<std::uint8_t> HeaderBytes;
   // Starting value of the checksum sum.
   std::int16_t ChecksumStart = 0;
@@ -29,8 +28,7 @@ struct SysExMessage {
   // before encoding, the number of sound bytes. Requests and expected headers have a size only.
   MessageData Data;
   std::int32_t DataSize = 0;
-  // Hex text of the bytes after the payload (checksum, F7, ...), and the same as bytes.
-  std::string Trailer;
+  // The bytes after the payload (checksum, F7, ...).
   std::vector<std::uint8_t> TrailerBytes;
   std::unique_ptr<SysExMessage> Next;
 };

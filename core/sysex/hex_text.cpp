@@ -18,13 +18,10 @@ std::vector<std::uint8_t> HexTextToBytes(std::string_view text, const std::strin
   if (text.size() % 2 != 0) fail("odd number of hex digits");
   std::vector<std::uint8_t> bytes;
   bytes.reserve(text.size() / 2);
-  for (std::size_t i = 0; i < text.size(); i += 2) {
-    const int high = HexDigitValue(text[i]);
-    const int low = HexDigitValue(text[i + 1]);
-    if (high < 0 || low < 0)
-      fail("'" + std::string(1, high < 0 ? text[i] : text[i + 1]) + "' at position " +
-           std::to_string(i + (high < 0 ? 1 : 2)) + " is no hex digit");
-    bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
+  const std::size_t bad = AppendHexPairs(text, bytes);
+  if (bad != std::string_view::npos) {
+    const std::size_t at = HexDigitValue(text[bad]) < 0 ? bad : bad + 1;
+    fail("'" + std::string(1, text[at]) + "' at position " + std::to_string(at + 1) + " is no hex digit");
   }
   return bytes;
 }

@@ -27,11 +27,10 @@ std::int32_t AddressPlus(std::int32_t address, std::int64_t offset) {
 
 using ChainBuilder = ListBuilder<SysExMessage>;
 
-void SetTexts(SysExMessage& message, const TSET& bankType, std::string header, std::string trailer) {
+void SetTexts(SysExMessage& message, const TSET& bankType, std::string_view header,
+              std::string_view trailer) {
   message.HeaderBytes = HexTextToBytes(header, "message header of bank type '" + bankType.Name + "'");
   message.TrailerBytes = HexTextToBytes(trailer, "message trailer of bank type '" + bankType.Name + "'");
-  message.Header = std::move(header);
-  message.Trailer = std::move(trailer);
 }
 
 bool SlotHoldsSound(const SoundNode* node) {

@@ -46,6 +46,9 @@ std::int32_t CountedDigits(std::string_view text, const TSET& bankType) {
       case 'k':
         digits += bankType.ChecksumType == 11 ? 8 : 2;
         break;
+      case 'c':  // as many digits as the channel is written with (two outside 1..16)
+        digits += static_cast<std::int32_t>(ChannelText(bankType.MidiChannel).size());
+        break;
       default:
         digits += 1;
     }
@@ -108,14 +111,14 @@ bool TSYSEXMASK::Match(ByteAt byteAt, std::int32_t size, bool skipLengthPrefix, 
     ++position;
   }
   if (position >= size) return false;
-  const std::string& header = message->Header;
-  for (std::size_t i = 0; i + 1 < header.size() && position < size; i += 2, ++position) {
+  const std::vector<std::uint8_t>& header = message->HeaderBytes;
+  for (std::size_t i = 0; i < header.size() && position < size; ++i, ++position) {
     const std::uint8_t byte = byteAt(position);
-    const auto first = static_cast<std::int32_t>(i + 1);  // counted from 1, as ChannelPos is
+    const auto first = static_cast<std::int32_t>(2 * i + 1);  // hex digits counted from 1, as ChannelPos is
     const bool highFree = first == ChannelPos;
     const bool lowFree = first + 1 == ChannelPos;
-    if (!highFree && HexDigitValue(header[i]) != byte >> 4) return false;
-    if (!lowFree && HexDigitValue(header[i + 1]) != (byte & 0xF)) return false;
+    if (!highFree && header[i] >> 4 != byte >> 4) return false;
+    if (!lowFree && (header[i] & 0xF) != (byte & 0xF)) return false;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "core/banktype/TSET.h"
 #include "core/codec/bank_type_coding.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::uint8_t kF0 = 0xF0;
 constexpr std::uint8_t kF7 = 0xF7;
+constexpr std::uint8_t kFirstRealTime = 0xF8;
 
 void ReplaceBuffer(HugeBuffer& buffer, std::int32_t& size, const std::vector<std::uint8_t>& bytes) {
   buffer = HugeBufferFrom(bytes);
@@ -154,9 +156,41 @@ std::int32_t CollapseDoubledF0(HugeBuffer& buffer, std::int32_t size) {
   return size;
 }
 
+std::optional<std::vector<std::uint8_t>> DropRealTimeBytes(std::span<const std::uint8_t> bytes) {
+  std::optional<std::vector<std::uint8_t>> kept;  // copied only once a byte is dropped
+  for (std::size_t p = 0; p < bytes.size();) {
+    if (bytes[p] != kF0) {
+      if (kept) kept->push_back(bytes[p]);
+      ++p;
+      continue;
+    }
+    // The message up to its F7. One that carries other bytes of 80..F7 holds 8-bit data (a raw
+    // payload written by a program, never sent on a wire): its bytes all stay.
+    std::size_t end = p + 1;
+    bool eightBit = false;
+    for (; end < bytes.size() && bytes[end] != kF7; ++end)
+      eightBit = eightBit || (bytes[end] & 0x80 && bytes[end] < kFirstRealTime);
+    for (std::size_t q = p; q < end; ++q) {
+      const bool realTime = !eightBit && bytes[q] >= kFirstRealTime;
+      if (realTime && !kept) kept.emplace(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(q));
+      if (!realTime && kept) kept->push_back(bytes[q]);
+    }
+    p = end;
+  }
+  return kept;
+}
+
+std::int32_t DropRealTimeBytes(HugeBuffer& buffer, std::int32_t size) {
+  if (std::optional<std::vector<std::uint8_t>> kept = DropRealTimeBytes(BufferBytes(buffer, size)))
+    ReplaceBuffer(buffer, size, *kept);
+  return std::clamp(size, 0, buffer.Size());
+}
+
 std::vector<std::uint8_t> ExtractSysExPayload(std::span<const std::uint8_t> bytes, bool lengthAfterF0,
                                               bool matchHeaders, bool collapseF0, const TSET& bankType,
                                               std::vector<PayloadRange>* ranges) {
+  std::optional<std::vector<std::uint8_t>> withoutRealTime = DropRealTimeBytes(bytes);
+  if (withoutRealTime) bytes = *withoutRealTime;
   std::vector<std::uint8_t> collapsed;
   if (collapseF0) bytes = collapsed = CollapseDoubledF0(bytes);
   PayloadExtractor extractor(bankType, lengthAfterF0, matchHeaders);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,9 +23,18 @@ std::vector<std::uint8_t> CollapseDoubledF0(std::span<const std::uint8_t> bytes)
 // their count.
 std::int32_t CollapseDoubledF0(HugeBuffer& buffer, std::int32_t size);
 
-// Keeps the payload of every accepted message: with MatchHeaders only the messages that match the
-// bank type's expected dump messages in order, otherwise every message. The header (counted from
-// TSET.SoundTemplate, plus the count after F0 with LengthAfterF0) and the trailer are left out.
+// Drops the real-time bytes (F8..FF) that lie between an F0 and the next F7: on a MIDI wire they
+// may interrupt a SysEx message and are no part of it (a capture from a wire holds them where
+// they came). A message holding other bytes of 80..F7 carries 8-bit data and keeps every byte.
+// Returns the kept bytes, or nothing when no byte was dropped.
+std::optional<std::vector<std::uint8_t>> DropRealTimeBytes(std::span<const std::uint8_t> bytes);
+// The same over the first Size bytes of the large buffer: replaces its bytes when any was dropped
+// and returns the new size.
+std::int32_t DropRealTimeBytes(HugeBuffer& buffer, std::int32_t size);
+
+// Keeps the payload of every accepted message, after DropRealTimeBytes: with MatchHeaders only the messages
+// that match the bank type's expected dump messages in order, otherwise every message. The header (counted
+// from TSET.SoundTemplate, plus the count after F0 with LengthAfterF0) and the trailer are left out.
 // Per-sound checksums of modes 0 and 3 are dropped here when the payload is the sound data itself
 // (data format 1); for other formats they sit in the decoded data (DecodeStrippedPayload).
 // Returns the kept bytes; Ranges, when given, receives each accepted message's payload in them.

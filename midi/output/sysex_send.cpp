@@ -1,8 +1,5 @@
 #include "midi/output/sysex_send.h"
 
-#include <vector>
-
-#include "midi/output/hex_string.h"
 #include "platform/classlib/base/exceptions.h"
 
 namespace {
@@ -18,16 +15,14 @@ void sendPiece(TMidiOutput& port, std::span<const std::uint8_t> bytes) {
 
 bool SendSysExMessage(const SysExMessage* message, TMidiOutput& port) {
   if (!message) return false;
-  const std::vector<std::uint8_t> header = HexStringBytes(message->Header);
-  const std::vector<std::uint8_t> trailer = HexStringBytes(message->Trailer);
   const std::span<const std::uint8_t> payload = PayloadBytes(*message);
   if (payload.size() > kMaxPayload ||
       (!payload.empty() && static_cast<std::size_t>(message->DataSize) > kMaxPayload))
     throw ERangeError("Range check error");
   port.SendLong(&kSysExStart, 1);
-  sendPiece(port, header);
+  sendPiece(port, message->HeaderBytes);
   sendPiece(port, payload);
-  sendPiece(port, trailer);
+  sendPiece(port, message->TrailerBytes);
   return true;
 }
 

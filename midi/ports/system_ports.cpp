@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 
+#include "midi/trace/midi_trace.h"
 #include "platform/classlib/base/exceptions.h"
 
 void MidiOutputPort::SetDevice(std::uint16_t device) {
@@ -13,6 +14,7 @@ void MidiOutputPort::SetDevice(std::uint16_t device) {
 void InstallMidiPortComponents() {
   SystemMidiPorts::SetPortMakers([] { return std::make_unique<MidiOutputPort>(); },
                                  [] { return std::make_unique<MidiInputPort>(); });
+  TraceDriverMessages();
 }
 
 TMidiOutput* OutputOf(const TGLOBAL& global) {

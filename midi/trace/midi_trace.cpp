@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/mmsystem/driver_messages.h"
+
 namespace {
 
 constexpr std::size_t kMaxLine = 255;
@@ -29,7 +31,16 @@ std::string shortMessageBytes(std::int32_t message) {
   return " " + digits.substr(4, 2) + " " + digits.substr(2, 2) + " " + digits.substr(0, 2);
 }
 
+class DriverMessageTrace : public DriverMessageListener {
+ public:
+  void Heard(const std::string& text) override { MidiTrace(text); }
+};
+
 }  // namespace
+
+void TraceDriverMessages() {
+  SetDriverMessageListener(std::make_unique<DriverMessageTrace>());
+}
 
 void SetMidiTraceSink(MidiTraceSink sink) {
   installedSink() = std::move(sink);

@@ -16,6 +16,10 @@ void SetMidiTraceSink(MidiTraceSink sink);
 void MidiTrace(std::string_view text, const void* data = nullptr, std::int32_t size = 0,
                std::int32_t shortMessage = 0);
 
+// From now on what the MIDI system says about its devices (RtMidi's warnings and errors) is
+// traced as well, one line each, on the GUI thread.
+void TraceDriverMessages();
+
 // The line the trace window shows: the text; " {size}" and the first 32 data bytes in hex when
 // there is data; the status and the two data bytes of a positive short message. At most 255
 // characters.

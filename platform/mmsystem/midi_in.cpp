@@ -8,6 +8,7 @@
 
 #include "platform/mmsystem/backend_select.h"
 #include "platform/mmsystem/handle_table.h"
+#include "platform/mmsystem/header_prepare.h"
 #include "platform/mmsystem/midi_stream_parser.h"
 #include "platform/mmsystem/mmsystem.h"
 
@@ -152,22 +153,13 @@ MMRESULT midiInClose(HMIDIIN handle) {
 MMRESULT midiInPrepareHeader(HMIDIIN handle, MIDIHDR* header, UINT headerSize) {
   auto device = findInput(handle);
   if (!device) return MMSYSERR_INVALHANDLE;
-  if (!ValidMidiHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
-  if (MMRESULT failure = device->backend->InjectedFailure(MidiCall::InPrepareHeader)) return failure;
-  std::lock_guard gate(device->gate);
-  header->dwFlags |= MHDR_PREPARED;  // preparing a prepared header is allowed
-  return MMSYSERR_NOERROR;
+  return PrepareMidiHeader(*device->backend, MidiCall::InPrepareHeader, device->gate, header, headerSize);
 }
 
 MMRESULT midiInUnprepareHeader(HMIDIIN handle, MIDIHDR* header, UINT headerSize) {
   auto device = findInput(handle);
   if (!device) return MMSYSERR_INVALHANDLE;
-  if (!ValidMidiHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
-  if (MMRESULT failure = device->backend->InjectedFailure(MidiCall::InUnprepareHeader)) return failure;
-  std::lock_guard gate(device->gate);
-  if (header->dwFlags & MHDR_INQUEUE) return MIDIERR_STILLPLAYING;
-  header->dwFlags &= ~MHDR_PREPARED;
-  return MMSYSERR_NOERROR;
+  return UnprepareMidiHeader(*device->backend, MidiCall::InUnprepareHeader, device->gate, header, headerSize);
 }
 
 MMRESULT midiInAddBuffer(HMIDIIN handle, MIDIHDR* header, UINT headerSize) {

@@ -7,6 +7,7 @@
 
 #include "platform/mmsystem/backend_select.h"
 #include "platform/mmsystem/handle_table.h"
+#include "platform/mmsystem/header_prepare.h"
 #include "platform/mmsystem/midi_stream_parser.h"
 #include "platform/mmsystem/mmsystem.h"
 #include "platform/mmsystem/serial_queue.h"
@@ -169,22 +170,15 @@ MMRESULT midiOutClose(HMIDIOUT handle) {
 MMRESULT midiOutPrepareHeader(HMIDIOUT handle, MIDIHDR* header, UINT headerSize) {
   auto device = outputs().Find(handle);
   if (!device) return MMSYSERR_INVALHANDLE;
-  if (!ValidMidiHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
-  if (MMRESULT failure = injected(device, MidiCall::OutPrepareHeader)) return failure;
-  std::lock_guard guard(device->queueLock);
-  header->dwFlags |= MHDR_PREPARED;
-  return MMSYSERR_NOERROR;
+  return PrepareMidiHeader(*device->backend, MidiCall::OutPrepareHeader, device->queueLock, header,
+                           headerSize);
 }
 
 MMRESULT midiOutUnprepareHeader(HMIDIOUT handle, MIDIHDR* header, UINT headerSize) {
   auto device = outputs().Find(handle);
   if (!device) return MMSYSERR_INVALHANDLE;
-  if (!ValidMidiHeader(header, headerSize)) return MMSYSERR_INVALPARAM;
-  if (MMRESULT failure = injected(device, MidiCall::OutUnprepareHeader)) return failure;
-  std::lock_guard guard(device->queueLock);
-  if (header->dwFlags & MHDR_INQUEUE) return MIDIERR_STILLPLAYING;
-  header->dwFlags &= ~MHDR_PREPARED;
-  return MMSYSERR_NOERROR;
+  return UnprepareMidiHeader(*device->backend, MidiCall::OutUnprepareHeader, device->queueLock, header,
+                             headerSize);
 }
 
 MMRESULT midiOutShortMsg(HMIDIOUT handle, DWORD message) {

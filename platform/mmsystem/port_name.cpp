@@ -1,24 +1,14 @@
 #include "platform/mmsystem/port_name.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
+
+#include "platform/os/code_page_1252.h"
 
 namespace {
 
-// The code points that Windows-1252 puts at 0x80-0x9F.
-constexpr char32_t kHighCodePoints[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
 char toWindows1252(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  const auto* it = std::find(std::begin(kHighCodePoints), std::end(kHighCodePoints), c);
-  if (c != 0 && it != std::end(kHighCodePoints))
-    return static_cast<char>(0x80 + (it - std::begin(kHighCodePoints)));
-  return '?';
+  const int byte = UnicodeToWindows1252(c);
+  return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
 // Length of the UTF-8 sequence at s, and its code point; 0 when it is not valid UTF-8.

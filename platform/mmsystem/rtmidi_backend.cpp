@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/mmsystem/driver_messages.h"
+
 namespace {
 
 constexpr const char* kClientName = "Patchwright";
@@ -66,9 +68,30 @@ RtMidi::Api apiOf(RtMidiSystem system) {
   return system == RtMidiSystem::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
 }
 
-// RtMidi reports errors to stderr unless told otherwise; an error on a backend thread must not
-// throw either.
-void ignoreError(RtMidiError::Type, const std::string&, void*) {}
+void reportRtMidi(const char* text) noexcept {
+  try {
+    ReportDriverMessage(std::string("RtMidi: ") + text);
+  } catch (...) {
+    // Out of memory: the message is lost, the thread goes on.
+  }
+}
+
+// RtMidi prints warnings to stderr and throws errors unless given a callback; with this one both
+// reach the program's trace, and nothing throws on a backend thread.
+void forwardError(RtMidiError::Type, const std::string& text, void*) {
+  reportRtMidi(text.c_str());
+}
+
+// For catch blocks: what RtMidi threw (before a callback could be set) goes the same way.
+void reportCaught() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    reportRtMidi(e.what());
+  } catch (...) {
+    reportRtMidi("unknown error");
+  }
+}
 
 template <class Port>
 std::vector<std::string> portNames(Port& port) {
@@ -96,6 +119,7 @@ class RtOutput : public MidiOutConnection {
     try {
       port_->closePort();
     } catch (...) {
+      reportCaught();
     }
   }
   bool Send(std::span<const std::uint8_t> message) override {
@@ -108,6 +132,7 @@ class RtOutput : public MidiOutConnection {
       }
       return true;
     } catch (...) {
+      reportCaught();
       return false;
     }
   }
@@ -127,11 +152,12 @@ class RtInput : public MidiInConnection {
         port_.reset();
       }
     } catch (...) {
+      reportCaught();
     }
   }
   bool Open(RtMidi::Api api, const std::string& name) {
     port_ = std::make_unique<RtMidiIn>(api, kClientName, 100);
-    port_->setErrorCallback(&ignoreError, nullptr);
+    port_->setErrorCallback(&forwardError, nullptr);
     int index = currentIndex(*port_, name);
     if (index < 0) return false;
     port_->ignoreTypes(false, false, false);
@@ -156,14 +182,15 @@ class RtBackend : public MidiBackend {
   explicit RtBackend(RtMidiSystem system) : api_(apiOf(system)) {
     try {
       RtMidiOut out(api_, kClientName);
-      out.setErrorCallback(&ignoreError, nullptr);
+      out.setErrorCallback(&forwardError, nullptr);
       outputs_ = portNames(out);
       RtMidiIn in(api_, kClientName);
-      in.setErrorCallback(&ignoreError, nullptr);
+      in.setErrorCallback(&forwardError, nullptr);
       inputs_ = portNames(in);
       works_ = true;
       if (api_ == RtMidi::UNIX_JACK) jackTiming_ = askJackTiming();
     } catch (...) {
+      reportCaught();
       outputs_.clear();
       inputs_.clear();
     }
@@ -176,12 +203,13 @@ class RtBackend : public MidiBackend {
     if (device >= outputs_.size()) return nullptr;
     try {
       auto port = std::make_unique<RtMidiOut>(api_, kClientName);
-      port->setErrorCallback(&ignoreError, nullptr);
+      port->setErrorCallback(&forwardError, nullptr);
       int index = currentIndex(*port, outputs_[device]);
       if (index < 0) return nullptr;
       port->openPort(static_cast<unsigned>(index), "out");
       return std::make_unique<RtOutput>(std::move(port), api_ == RtMidi::UNIX_JACK ? &jackTiming_ : nullptr);
     } catch (...) {
+      reportCaught();
       return nullptr;
     }
   }
@@ -193,6 +221,7 @@ class RtBackend : public MidiBackend {
       if (!input->Open(api_, inputs_[device])) return nullptr;
       return input;
     } catch (...) {
+      reportCaught();
       return nullptr;
     }
   }

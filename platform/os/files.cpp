@@ -1,18 +1,20 @@
 #include "platform/os/files.h"
 
+#include "platform/os/file_read.h"
 #include "platform/os/name_case.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -73,23 +75,83 @@ class TemporaryFile {
   bool kept_ = false;
 };
 
+// A save's temporary file is the target's name, kSaveMark and the six characters mkstemp picks.
+constexpr std::string_view kSaveMark = ".pw-saving-";
+constexpr std::size_t kUniqueLength = 6;
+
 bool writeAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
   return true;
 }
 
-mode_t modeFor(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
+mode_t newFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+bool isUniquePart(std::string_view text) {
+  return text.size() == kUniqueLength && std::all_of(text.begin(), text.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c));
+         });
+}
+
+// Removes the temporary files that saves of Target killed halfway left beside it.
+void removeLeftovers(const std::string& target) {
+  const std::string prefix = target.substr(target.rfind('/') + 1) + std::string(kSaveMark);
+  DIR* dir = ::opendir(folderOf(target).c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix) || !isUniquePart(name.substr(prefix.size()))) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// Why Target must not be replaced, or "" when it may be.
+std::string targetRefusal(const std::string& target, const struct stat* existing) {
+  if (!existing) return {};
+  if (S_ISDIR(existing->st_mode)) return "it is a folder, not a file";
+  if (!S_ISREG(existing->st_mode)) return "it is a device, a FIFO or a socket, not a regular file";
+  // Read-only as its permission bits say, even to the superuser, who could write it anyway.
+  if ((existing->st_mode & S_IWUSR) == 0) return "the file is read-only";
+  if (::access(target.c_str(), W_OK) != 0)
+    return errno == EROFS ? FileErrorText(EROFS) : "the file is read-only";
+  return {};
+}
+
+bool failWith(std::string* failure, std::string why) {
+  if (failure) *failure = std::move(why);
+  return false;
+}
+
+// The file a save writes: Path, or the file its symbolic link points to (which may not exist
+// yet). Empty, with Failure set, for a link loop or an unreadable link.
+std::string saveTarget(const std::string& path, std::string* failure) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+  }
+  std::error_code error;
+  const fs::path pointed = errno == ENOENT ? fs::read_symlink(path, error) : fs::path();
+  if (pointed.empty()) {
+    failWith(failure, FileErrorText(error ? error.value() : errno));
+    return {};
+  }
+  return pointed.is_absolute() ? pointed.string() : (fs::path(folderOf(path)) / pointed).string();
 }
 
 }  // namespace
@@ -168,27 +230,41 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& folder, const
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  if (!FileExists(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return ReadRegularFile(path).Bytes;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
-  std::error_code error;
-  std::string target = path;
-  if (fs::is_symlink(fs::symlink_status(path, error))) {
-    target = fs::canonical(path, error).string();
-    if (error) return false;
-  }
-  TemporaryFile temporary(target + ".tmpXXXXXX");
-  if (!temporary.Opened()) return false;
-  if (::fchmod(temporary.Descriptor(), modeFor(target)) != 0) return false;
-  if (!writeAll(temporary.Descriptor(), bytes) || ::fsync(temporary.Descriptor()) != 0) return false;
-  if (!temporary.Close()) return false;
-  if (::rename(temporary.Path().c_str(), target.c_str()) != 0) return false;
+void IgnoreFileSizeSignal() {
+  static std::once_flag once;
+  std::call_once(once, [] { ::signal(SIGXFSZ, SIG_IGN); });
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string* failure) {
+  IgnoreFileSizeSignal();
+  const std::string target = saveTarget(path, failure);
+  if (target.empty()) return false;
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (!exists && errno != ENOENT) return failWith(failure, FileErrorText(errno));
+  if (const std::string refusal = targetRefusal(target, exists ? &existing : nullptr); !refusal.empty())
+    return failWith(failure, refusal);
+  removeLeftovers(target);
+  TemporaryFile temporary(target + std::string(kSaveMark) + std::string(kUniqueLength, 'X'));
+  if (!temporary.Opened()) return failWith(failure, FileErrorText(errno));
+  const int fd = temporary.Descriptor();
+  if (::fchmod(fd, exists ? existing.st_mode & 07777 : newFileMode()) != 0)
+    return failWith(failure, FileErrorText(errno));
+  if (exists && ::geteuid() == 0 && ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+    return failWith(failure, FileErrorText(errno));
+  if (!writeAll(fd, bytes) || ::fsync(fd) != 0) return failWith(failure, FileErrorText(errno));
+  if (!temporary.Close()) return failWith(failure, FileErrorText(errno));
+  if (::rename(temporary.Path().c_str(), target.c_str()) != 0) return failWith(failure, FileErrorText(errno));
   temporary.Keep();
   return true;
 }

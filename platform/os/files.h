@@ -33,9 +33,18 @@ bool RenameFile(const std::string& oldPath, const std::string& newPath);
 // file name.
 std::optional<std::string> FindFileIgnoringCase(const std::string& folder, const std::string& name);
 
-// The whole file, nullopt when it cannot be read.
+// The whole regular file (ReadRegularFile with the program's bound), nullopt when it cannot be
+// read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 // Replaces the file's contents as one step: writes a temporary file in the same folder and
-// renames it over the file (a symbolic link is followed), keeping the file's permissions.
-// False, with the file as it was, when any step fails.
-bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+// renames it over the file (a symbolic link is followed), keeping the file's permissions, and
+// its owner when run as root. Refuses a target that is not a regular file (a folder, a device,
+// a FIFO, a socket) and a read-only one. A temporary file that a killed save of the same target
+// left behind is removed first. False, with the file as it was and no temporary file left, when
+// any step fails; Failure then says why.
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string* failure = nullptr);
+// Makes a write beyond the process's file-size limit fail with EFBIG instead of killing the
+// process with SIGXFSZ. Every writer of a file calls it; it acts once.
+void IgnoreFileSizeSignal();
+// True when both paths name one existing file, through whatever links and folders.
+bool SameFile(const std::string& a, const std::string& b);

@@ -409,6 +409,77 @@ def hand():
     return pic
 
 
+# --- the main window: its two alternating pictures (also the program's icon), 32 x 32, and the
+# glyphs of its four buttons, 24 x 24 on olive ---
+
+def main_picture(lit):
+    pic = Picture(32, 32, CLEAR)
+    pic.box(1, 1, 30, 30, NAVY)
+    pic.frame(1, 1, 30, 30, BLACK)
+    pic.box(3, 20, 28, 28, WHITE)
+    for x in range(3, 29, 4):
+        pic.line(x, 20, x, 28, BLACK)
+    for x in (5, 9, 17, 21, 25):
+        pic.box(x, 20, x + 1, 24, BLACK)
+    colour = AQUA if lit else YELLOW
+    pic.disc(10, 14, 3, colour)
+    pic.box(12, 3, 13, 14, colour)
+    pic.line(13, 3, 19, 7, colour)
+    pic.line(13, 4, 19, 8, colour)
+    if lit:  # the sound leaving: two arcs to the right
+        for r in (4, 7):
+            for y in range(-r, r + 1):
+                x = round((r * r - y * y) ** 0.5)
+                pic.dot(20 + x, 10 + y, LIME)
+    return pic
+
+
+def bar_glyph(draw):
+    pic = Picture(24, 24, OLIVE)
+    draw(pic)
+    return pic
+
+
+def new_bank(p):  # a page of sound panels and a plus
+    p.box(1, 3, 17, 21, WHITE)
+    p.frame(1, 3, 17, 21, BLACK)
+    for row in range(4):
+        for col in range(2):
+            x, y = 3 + col * 7, 5 + row * 4
+            p.box(x, y, x + 5, y + 2, NAVY)
+    p.box(17, 9, 23, 11, RED)
+    p.box(19, 7, 21, 13, RED)
+
+
+def global_parameters(p):  # three faders
+    p.box(1, 1, 22, 22, SILVER)
+    p.frame(1, 1, 22, 22, BLACK)
+    for i, level in enumerate((6, 14, 10)):
+        x = 5 + i * 7
+        p.line(x, 4, x, 19, BLACK)
+        p.box(x - 2, level, x + 2, level + 2, NAVY)
+
+
+def about(p):  # an i in a circle
+    p.disc(11, 11, 10, BLUE)
+    p.ring(11, 11, 10, NAVY)
+    p.box(10, 5, 12, 7, WHITE)
+    p.box(10, 9, 12, 17, WHITE)
+    p.box(8, 16, 14, 17, WHITE)
+
+
+def leave(p):  # an open door and an arrow out
+    p.box(3, 1, 13, 22, MAROON)
+    p.frame(3, 1, 13, 22, BLACK)
+    p.box(5, 3, 11, 20, BLACK)
+    p.triangle([(5, 3), (11, 6), (11, 23)], GRAY)
+    p.box(13, 10, 18, 12, LIME)
+    p.triangle([(18, 7), (18, 15), (22, 11)], LIME)
+
+
+BAR_GLYPHS = [('NewBank', new_bank), ('GlobalParameters', global_parameters), ('About', about), ('Leave', leave)]
+
+
 def main():
     write_bmp('SpinUp.bmp', spin(True))
     write_bmp('SpinDown.bmp', spin(False))
@@ -418,6 +489,10 @@ def main():
     for i, draw in enumerate(ICONS):
         write_icon('Icon%02d.ico' % i, icon(draw))
     write_icon('HAND.cur', hand(), kind=2, hotspot=(5, 0))
+    write_icon('Main1.ico', main_picture(False))
+    write_icon('Main2.ico', main_picture(True))
+    for name, draw in BAR_GLYPHS:
+        write_bmp(name + '.bmp', bar_glyph(draw))
 
 
 if __name__ == '__main__':

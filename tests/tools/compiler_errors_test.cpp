@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/banktype/banktype_version.h"
@@ -29,7 +30,7 @@ struct ErrorCase {
   std::string source;
   std::string version;
   int line;
-  const char* message;  // a part of the error text
+  std::string message;  // a part of the error text
 };
 
 const std::string k130(kBankTypeVersion130);
@@ -70,6 +71,20 @@ const ErrorCase kCases[] = {
      "must be a TFEditor"},
     {"layout syntax", kGood + "[layout]\nobject E: TFEditor\n  Caption = 'open\nend\n", k130, 11, "line 11"},
     {"layout without its end", kGood + "[layout]\nobject E: TFEditor\n  Left = 1\n", k130, 9, "final 'end'"},
+    // What the program would refuse only later, when it sends, receives or exports.
+    {"template with a blank", kGood + "SoundTemplate = F041 dF7\n", k130, 9,
+     "holds ' ' at position 5, which is neither a hex digit nor one of the placeholders"},
+    {"template with another letter", kGood + "BankRequestTemplate = F041xF7\n", k130, 9, "holds 'x'"},
+    {"template of an odd digit count", kGood + "SoundTemplate = F0410dF7\n", k130, 9,
+     "the SysEx messages cannot be built: Bad SysEx"},
+    {"virtual field outside the sound", kGood + "virtual = v 0 0 1 1:1:0 2:1:0\n", k130, 9,
+     "virtual field 2 lies at byte 2, outside the sound of 2 bytes"},
+    // Messages quote at most 60 characters, and name what no editor shows.
+    {"long unknown field", kGood + std::string(200, 'x') + " = 1\n", k130, 9,
+     "unknown bank-type field '" + std::string(60, 'x') + "...'"},
+    {"NUL byte", kGood + std::string("PanelRows = 1\0 2\n", 18), k130, 9,
+     "the line holds a NUL byte at column 14"},
+    {"byte-order mark", "\xEF\xBB\xBF" + kGood, k130, 1, "starts with a byte-order mark"},
 };
 
 TEST(CompilerErrors, NameTheSourceLine) {
@@ -94,6 +109,41 @@ TEST(CompilerErrors, GoodSourceCompiles) {
   EXPECT_FALSE(CompileBankTypes(types, k130).empty());
 }
 
+// Files the compiler cannot use, refused before anything is written.
+TEST(CompilerErrors, SourcesThatGiveNoFileAreRefused) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("pw_btc_sources_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "folder.pwbt");
+  const std::string comments = (folder / "comments.pwbt").string();
+  std::ofstream(comments) << "# nothing but a comment\n";
+  const std::string good = (folder / "good.pwbt").string();
+  std::ofstream(good) << kGood;
+  const std::string output = (folder / "PWUSER.INI").string();
+  struct Case {
+    std::vector<std::string> sources;
+    std::string output;
+    std::string message;
+  } cases[] = {
+      {{comments}, output, "the source holds no [banktype] block"},
+      {{(folder / "folder.pwbt").string()}, output, "cannot read the source file: it is a folder"},
+      {{good}, good, "the output file is the source file"},
+      {{comments, good}, (folder / "." / "good.pwbt").string(), "the output file is the source file"},
+  };
+  for (const Case& c : cases) {
+    try {
+      CompileBankTypeFiles(c.sources, c.output, k130);
+      ADD_FAILURE() << c.message << ": accepted";
+    } catch (const CompileError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_FALSE(fs::exists(output));
+  std::ifstream in(good);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kGood) << "the source is untouched";
+  fs::remove_all(folder);
+}
+
 TEST(CompilerErrors, AnOutputThatCannotBeReplacedLeavesNoPartFile) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / ("pw_btc_output_" + std::to_string(::getpid()));
@@ -104,6 +154,8 @@ TEST(CompilerErrors, AnOutputThatCannotBeReplacedLeavesNoPartFile) {
   const std::string output = (folder / "PWUSER.INI").string();
   EXPECT_THROW(CompileBankTypeFiles({source}, output, k130), CompileError);
   EXPECT_FALSE(fs::exists(output + ".part")) << "the half-way file was left behind";
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+      << "the source and the folder, nothing else";
   EXPECT_TRUE(fs::is_directory(output));
   fs::remove_all(folder);
 }

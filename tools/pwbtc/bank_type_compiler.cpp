@@ -1,16 +1,19 @@
 #include "tools/pwbtc/bank_type_compiler.h"
 
+#include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/banktype_fields.h"
 #include "core/banktype/banktype_file.h"
 #include "core/banktype/banktype_version.h"
+#include "core/common/hex_digits.h"
+#include "core/sysex/sysex_build.h"
 #include "platform/classlib/base/exceptions.h"
 #include "platform/classlib/base/streams.h"
+#include "platform/os/files.h"
 #include "tools/pwbtc/bank_type_compare.h"
+#include "tools/pwbtc/source_values.h"
 
 namespace {
 
@@ -109,6 +112,60 @@ std::vector<std::uint8_t> WriteTypes(const std::vector<const TSET*>& types, cons
   return stream.Bytes();
 }
 
+// The SysEx templates, as the source names them.
+struct TemplateField {
+  const char* Name;
+  std::string TSET::*Member;
+};
+constexpr TemplateField kTemplateFields[] = {
+    {"BankRequestTemplate", &TSET::BankRequestTemplate},
+    {"PreambleTemplate", &TSET::PreambleTemplate},
+    {"SoundTemplate", &TSET::SoundTemplate},
+    {"BankTrailerTemplate", &TSET::BankTrailerTemplate},
+    {"ReplyTemplate", &TSET::ReplyTemplate},
+    {"SingleSoundTemplate", &TSET::SingleSoundTemplate},
+    {"BeforeSingleTemplate", &TSET::BeforeSingleTemplate},
+    {"AfterSingleTemplate", &TSET::AfterSingleTemplate},
+    {"BeforeSoundTemplate", &TSET::BeforeSoundTemplate},
+    {"AfterSoundTemplate", &TSET::AfterSoundTemplate},
+};
+
+// What the program would refuse only when it sends, receives or exports: a template character
+// that is neither a hex digit nor a placeholder, a template the SysEx builder cannot turn into
+// bytes, a virtual parameter's field outside the sound.
+void CheckWhatFailsLater(const SourceBankType& type) {
+  const TSET& t = *type.BankType;
+  for (const TemplateField& field : kTemplateFields) {
+    const std::string& text = t.*field.Member;
+    const auto bad = std::find_if(text.begin(), text.end(), [](char c) {
+      return HexDigitValue(c) < 0 && std::string_view("acdkln").find(c) == std::string_view::npos;
+    });
+    if (bad != text.end())
+      throw CompileError(type.Where(field.Name),
+                         std::string(field.Name) + " " + Quoted(text) + " holds " +
+                             Quoted(std::string(1, *bad)) + " at position " +
+                             std::to_string(bad - text.begin() + 1) +
+                             ", which is neither a hex digit nor one of the placeholders a c d k l n");
+  }
+  try {
+    BuildBankDump(t, nullptr, t.SoundTemplate, true, true, true, true);
+    BuildSoundDump(t, nullptr, t.SingleSoundTemplate, 0);
+  } catch (const Exception& error) {
+    throw CompileError(type.Where("SoundTemplate"),
+                       std::string("the SysEx messages cannot be built: ") + error.what());
+  }
+  for (std::size_t i = 0; i < t.VirtualParams.Items.size(); ++i) {
+    const TVIRTUAL& v = t.VirtualParams.Items[i];
+    for (std::size_t n = 0; n < v.Offset.size(); ++n)
+      if (v.Offset[n] >= std::max<std::int32_t>(t.SoundSize, 0))
+        throw CompileError(
+            i < type.VirtualLines.size() ? SourceLocation{type.Header.file, type.VirtualLines[i]}
+                                         : type.Header,
+            "virtual field " + std::to_string(n + 1) + " lies at byte " + std::to_string(v.Offset[n]) +
+                ", outside the sound of " + std::to_string(t.SoundSize) + " bytes");
+  }
+}
+
 // Writes one type alone, reads it back with the program's reader and compares.
 void ProveBankType(SourceBankType& type, const std::string& versionText) {
   const TSET& t = *type.BankType;
@@ -149,6 +206,7 @@ std::vector<std::uint8_t> CompileBankTypes(std::vector<SourceBankType>& types,
   for (SourceBankType& type : types) {
     ApplyVersionDefaults(type, layout);
     ProveBankType(type, versionText);
+    CheckWhatFailsLater(type);
     all.push_back(type.BankType.get());
   }
   std::vector<std::uint8_t> bytes = WriteTypes(all, versionText);
@@ -165,24 +223,16 @@ std::vector<std::uint8_t> CompileBankTypes(std::vector<SourceBankType>& types,
 
 void CompileBankTypeFiles(const std::vector<std::string>& sourceFiles, const std::string& outputFile,
                           const std::string& versionText) {
+  for (const std::string& source : sourceFiles)
+    if (SameFile(source, outputFile))
+      throw CompileError({outputFile, 0}, "the output file is the source file " + source);
   std::vector<SourceBankType> types;
   for (const std::string& source : sourceFiles)
     for (SourceBankType& type : ParseBankTypeSourceFile(source)) types.push_back(std::move(type));
+  if (types.empty()) throw CompileError({sourceFiles.front(), 0}, "the source holds no [banktype] block");
   const std::vector<std::uint8_t> bytes = CompileBankTypes(types, versionText);
-  // Written beside the target and renamed, so a failed build never leaves half a file behind.
-  const std::string partial = outputFile + ".part";
-  const auto fail = [&](const std::string& why) {
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
-    throw CompileError({outputFile, 0}, why);
-  };
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) fail("cannot write the output file");
-  }
-  std::error_code error;
-  std::filesystem::rename(partial, outputFile, error);
-  if (error) fail("cannot write the output file: " + error.message());
+  // Replaced in one step, so a failed build never leaves half a file behind.
+  std::string why;
+  if (!ReplaceFileContents(outputFile, std::string(bytes.begin(), bytes.end()), &why))
+    throw CompileError({outputFile, 0}, "cannot write the output file: " + why);
 }

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "platform/classlib/base/exceptions.h"
 #include "platform/classlib/streaming/component_text_reader.h"
+#include "platform/os/file_read.h"
 #include "tools/pwbtc/edition_classes.h"
 #include "tools/pwbtc/field_table.h"
 #include "tools/pwbtc/source_values.h"
@@ -49,9 +48,9 @@ int NestingChange(std::string_view trimmed) {
 
 void CheckLayoutClasses(const ComponentRecord& record, bool isRoot) {
   if (isRoot && Lower(record.className) != "tfeditor")
-    throw SourceError("the root of a layout must be a TFEditor, not " + record.className);
+    throw SourceError("the root of a layout must be a TFEditor, not " + Quoted(record.className));
   if (!isRoot && (!IsEditionClass(record.className) || Lower(record.className) == "tfeditor"))
-    throw SourceError("'" + record.className + "' is not a class an edition window can hold");
+    throw SourceError(Quoted(record.className) + " is not a class an edition window can hold");
   for (const ComponentRecord& child : record.children) CheckLayoutClasses(child, false);
 }
 
@@ -84,7 +83,7 @@ TVIRTUAL ParseVirtual(std::string_view value) {
     const size_t colon1 = field.find(':');
     const size_t colon2 = colon1 == std::string::npos ? colon1 : field.find(':', colon1 + 1);
     if (colon2 == std::string::npos)
-      throw SourceError("virtual field '" + field + "' is not offset:bits:shift");
+      throw SourceError("virtual field " + Quoted(field) + " is not offset:bits:shift");
     v.Offset[n] = static_cast<std::int32_t>(ParseInteger(field.substr(0, colon1), -1, INT32_MAX));
     v.Bits[n] = static_cast<std::uint8_t>(ParseInteger(field.substr(colon1 + 1, colon2 - colon1 - 1), 0, 8));
     v.Shift[n] = static_cast<std::uint8_t>(ParseInteger(field.substr(colon2 + 1), 0, 7));
@@ -128,8 +127,9 @@ class SourceReader {
   std::vector<SourceBankType> Read() {
     for (line_ = 0; line_ < static_cast<int>(lines_.size()); ++line_) {
       const std::string_view trimmed = Trim(lines_[static_cast<size_t>(line_)]);
-      if (IsComment(trimmed)) continue;
       try {
+        CheckCharacters(lines_[static_cast<size_t>(line_)]);
+        if (IsComment(trimmed)) continue;
         if (trimmed.front() == '[')
           Section(trimmed);
         else
@@ -145,6 +145,14 @@ class SourceReader {
   enum class Block { None, BankType, Import };
 
   SourceLocation Here() const { return {file_, line_ + 1}; }
+
+  // Bytes that no editor shows, which would otherwise make a value fail far from its cause.
+  void CheckCharacters(std::string_view line) const {
+    if (line_ == 0 && line.starts_with("\xEF\xBB\xBF"))
+      throw SourceError("the file starts with a byte-order mark (EF BB BF); save it without one");
+    if (line.find('\0') != std::string_view::npos)
+      throw SourceError("the line holds a NUL byte at column " + std::to_string(line.find('\0') + 1));
+  }
 
   SourceBankType& Current() {
     if (types_.empty()) throw SourceError("this belongs inside a [banktype] block");
@@ -178,8 +186,7 @@ class SourceReader {
       Layout();
       block_ = Block::BankType;  // lines after a layout belong to the bank type again
     } else {
-      throw SourceError("unknown section [" + std::string(inside) +
-                        "]; known: [banktype], [import NAME], [layout]");
+      throw SourceError("unknown section " + Quoted(inside) + "; known: [banktype], [import NAME], [layout]");
     }
   }
 
@@ -201,7 +208,7 @@ class SourceReader {
       type.VirtualLines.push_back(line_ + 1);
     } else {
       const FieldEntry<TSET>* field = FindField(BankTypeFields(), key);
-      if (!field) throw SourceError("unknown bank-type field '" + key + "'");
+      if (!field) throw SourceError("unknown bank-type field " + Quoted(key));
       if (type.FieldLines.count(key))
         throw SourceError(key + " is already set at line " + std::to_string(type.FieldLines[key]));
       field->set(t, value);
@@ -211,7 +218,7 @@ class SourceReader {
 
   void ImportField(SourceBankType& type, const std::string& key, std::string_view value) {
     const FieldEntry<ImportFormat>* field = FindField(ImportFormatFields(), key);
-    if (!field) throw SourceError("unknown import-format field '" + key + "'");
+    if (!field) throw SourceError("unknown import-format field " + Quoted(key));
     auto& lines = type.ImportFieldLines.back();
     if (lines.count(key)) throw SourceError(key + " is already set at line " + std::to_string(lines[key]));
     field->set(*type.BankType->ImportFormats.Items.back(), value);
@@ -228,6 +235,7 @@ class SourceReader {
     while (++line_ < static_cast<int>(lines_.size())) {
       const std::string_view line = lines_[static_cast<size_t>(line_)];
       const std::string_view trimmed = Trim(line);
+      CheckCharacters(line);
       if (depth == 0 && IsComment(trimmed)) continue;
       if (depth == 0 && firstLine == 0) {
         if (Lower(trimmed).rfind("object", 0) != 0)
@@ -290,9 +298,7 @@ std::vector<SourceBankType> ParseBankTypeSource(std::string_view text, const std
 }
 
 std::vector<SourceBankType> ParseBankTypeSourceFile(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) throw CompileError({fileName, 0}, "cannot open the source file");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseBankTypeSource(text.str(), fileName);
+  const FileReadResult read = ReadRegularFile(fileName);
+  if (!read.Bytes) throw CompileError({fileName, 0}, "cannot read the source file: " + read.Failure);
+  return ParseBankTypeSource(*read.Bytes, fileName);
 }

@@ -15,7 +15,8 @@
 struct SourceLocation {
   std::string file;
   int line = 0;
-  std::string Text() const { return file + ":" + std::to_string(line); }
+  // Line 0 stands for the file as a whole.
+  std::string Text() const { return line == 0 ? file : file + ":" + std::to_string(line); }
 };
 
 // A source the compiler refuses; what() is "file:line: problem".

@@ -1,5 +1,6 @@
 // pwbtc: compiles bank-type sources into a bank-type file (PWUSER.INI).
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     CompileBankTypeFiles(sources, output, version);
   } catch (const CompileError& error) {
     std::fprintf(stderr, "pwbtc: %s\n", error.what());
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "pwbtc: out of memory\n");
     return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "pwbtc: %s\n", error.what());

@@ -8,6 +8,12 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 60;
+  if (text.size() <= kShown) return "'" + std::string(text) + "'";
+  return "'" + std::string(text.substr(0, kShown)) + "...'";
+}
+
 std::int64_t ParseInteger(std::string_view text, std::int64_t low, std::int64_t high) {
   const std::string shown(Trim(text));
   std::string_view digits = Trim(text);
@@ -21,13 +27,14 @@ std::int64_t ParseInteger(std::string_view text, std::int64_t low, std::int64_t 
     base = 16;
     digits.remove_prefix(2);
   }
-  if (digits.empty()) throw SourceError("'" + shown + "' is not a number");
+  if (digits.empty()) throw SourceError(Quoted(shown) + " is not a number");
   const auto outside = [&] {
-    return SourceError(shown + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+    return SourceError(Quoted(shown) + " is outside " + std::to_string(low) + ".." + std::to_string(high));
   };
   if (digits.size() > 12) {
     for (char c : digits)
-      if (!std::isxdigit(static_cast<unsigned char>(c))) throw SourceError("'" + shown + "' is not a number");
+      if (!std::isxdigit(static_cast<unsigned char>(c)))
+        throw SourceError(Quoted(shown) + " is not a number");
     throw outside();
   }
   std::int64_t value = 0;
@@ -36,7 +43,7 @@ std::int64_t ParseInteger(std::string_view text, std::int64_t low, std::int64_t 
                       : base == 16 && std::isxdigit(static_cast<unsigned char>(c))
                           ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
                           : -1;
-    if (digit < 0) throw SourceError("'" + shown + "' is not a number");
+    if (digit < 0) throw SourceError(Quoted(shown) + " is not a number");
     value = value * base + digit;
   }
   if (negative) value = -value;

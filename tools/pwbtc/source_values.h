@@ -20,3 +20,5 @@ std::vector<std::string> SplitWords(std::string_view text);
 // The value itself, or the inside of "..." when it is quoted (to keep blanks at its ends).
 std::string UnquoteText(std::string_view text);
 std::string_view Trim(std::string_view text);
+// Text of the source for a message: in single quotes, cut after 60 characters with "...".
+std::string Quoted(std::string_view text);

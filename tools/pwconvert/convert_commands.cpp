@@ -43,6 +43,7 @@ TSLIST& LoadTypes(const ConvertArguments& arguments, std::ostream& messages) {
   BankTypes = std::make_unique<TSLIST>();
   const BankTypeLoadReport report = LoadBankTypes(file, *BankTypes);
   if (!report.FileFound) throw ConvertError("cannot find the bank-type file " + file);
+  if (report.Unreadable) throw ConvertError(report.Messages.front());
   std::string text;
   for (const std::string& message : report.Messages) text += "\n" + message;
   if (report.Damaged) throw ConvertError("the bank-type file " + file + " is damaged" + text);
@@ -111,7 +112,7 @@ void Export(const ConvertArguments& arguments, std::ostream& messages) {
   LoadTypes(arguments, messages);
   const BankReadResult bank = ReadBankFile(arguments.Input, BankReadFlags{}, nullptr);
   if (!bank.List) throw ConvertError("no bank read from " + arguments.Input);
-  const TSET& type = *bank.List->BankType;
+  const TSET& type = *bank.BankType;
   if (type.IsLibrary) throw ConvertError(arguments.Input + " is a library; only banks can be exported");
   const bool midi = WritesMidiFile(arguments);
   const MessageChain chain =
@@ -139,9 +140,19 @@ void ListTypes(const ConvertArguments& arguments, std::ostream& out, std::ostrea
   }
 }
 
+// Checked before anything is read, so a mistyped command line never replaces its own input.
+void RefuseOutputOverInput(const ConvertArguments& arguments) {
+  if (arguments.Output.empty()) return;
+  for (const std::string& input : {arguments.Input, TypesFileOf(arguments)})
+    if (SameFile(input, arguments.Output))
+      throw ConvertError("the output file " + arguments.Output + " is the input file " + input +
+                         "; nothing was written");
+}
+
 }  // namespace
 
 void RunConvertCommand(const ConvertArguments& arguments, std::ostream& out, std::ostream& messages) {
+  RefuseOutputOverInput(arguments);
   const ConsoleDialogs dialogs(messages, arguments.AcceptShort);
   switch (arguments.Command) {
     case ConvertCommand::Import:

@@ -1,6 +1,7 @@
 // pwconvert: imports foreign dump files into bank files and exports bank files as SysEx or MIDI
 // files, through the bank types of a bank-type file.
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
   }
   try {
     RunConvertCommand(*parsed.Arguments, std::cout, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "pwconvert: out of memory\n";
+    return 1;
   } catch (const std::exception& error) {
     std::cerr << "pwconvert: " << error.what() << "\n";
     return 1;

@@ -1,11 +1,11 @@
 // pwdump: prints one of the program's files as text, field by field, with byte offsets.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "platform/os/file_read.h"
 #include "tools/pwdump/file_kinds.h"
 
 namespace {
@@ -37,13 +37,19 @@ int main(int argc, char** argv) {
   if (fileName.empty()) return Usage();
   const FileKind* kind = kindName.empty() ? KindOfFileName(fileName) : FindFileKind(kindName);
   if (!kind) return Usage();
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) {
-    std::fprintf(stderr, "pwdump: cannot open %s\n", fileName.c_str());
+  const FileReadResult read = ReadRegularFile(fileName);
+  if (!read.Bytes) {
+    std::fprintf(stderr, "pwdump: cannot read %s: %s\n", fileName.c_str(), read.Failure.c_str());
     return 1;
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                        std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> bytes(read.Bytes->begin(), read.Bytes->end());
   std::cout << "# " << fileName << ": " << kind->Name << ", " << bytes.size() << " bytes\n";
-  return DumpBytes(*kind, bytes, std::cout) ? 0 : 1;
+  try {
+    return DumpBytes(*kind, bytes, std::cout) ? 0 : 1;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "pwdump: out of memory\n");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "pwdump: %s: %s\n", fileName.c_str(), error.what());
+  }
+  return 1;
 }

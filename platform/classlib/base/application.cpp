@@ -1,6 +1,7 @@
 #include "platform/classlib/base/application.h"
 
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "platform/os/messages.h"
@@ -34,7 +35,9 @@ std::string ErrorBoxText(const std::string& message) {
 }
 
 void TApplication::ShowException(const std::exception& e) {
-  ShowErrorBox(ErrorBoxText(e.what()), Title);
+  // The run time's own text for it names a type, not the trouble.
+  const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+  ShowErrorBox(ErrorBoxText(outOfMemory ? "Out of memory" : e.what()), Title);
 }
 
 void TApplication::HandleExceptionObject(const std::exception& e) {

@@ -4,18 +4,40 @@
 #pragma once
 
 #include <exception>
-#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/classlib/base/events.h"
 #include "platform/classlib/base/objects.h"
 
-// Shows an error box: Text in a box with a stop sign and an OK button, Caption as its title.
-// The default shows a QMessageBox when a QApplication exists, else writes to stderr; tests
-// install a recorder.
-using ErrorBoxService = std::function<void(const std::string& text, const std::string& caption)>;
-// An empty service restores the default.
-void SetErrorBoxService(ErrorBoxService service);
+// The error box: the text in a box with a stop sign and an OK button, the caption as its title.
+// Until the forms layer installs the desktop's, a program without windows writes it to stderr.
+class ErrorBox {
+ public:
+  virtual ~ErrorBox() = default;
+  virtual void Show(const std::string& text, const std::string& caption) = 0;
+};
+
+// "caption: text" on stderr.
+class ConsoleErrorBox : public ErrorBox {
+ public:
+  void Show(const std::string& text, const std::string& caption) override;
+};
+
+// Shows nothing; records every box (text, caption).
+class RecordingErrorBox : public ErrorBox {
+ public:
+  void Show(const std::string& text, const std::string& caption) override {
+    Boxes.emplace_back(text, caption);
+  }
+  std::vector<std::pair<std::string, std::string>> Boxes;
+};
+
+// Installs the error box and gives back the previous one; nullptr puts the console box back.
+std::unique_ptr<ErrorBox> SetErrorBox(std::unique_ptr<ErrorBox> box);
+ErrorBox& CurrentErrorBox();
 void ShowErrorBox(const std::string& text, const std::string& caption);
 
 using TExceptionEvent = TEvent<void(TObject* Sender, const std::exception& E)>;

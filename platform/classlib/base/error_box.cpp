@@ -1,34 +1,30 @@
-#include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 
 #include "platform/classlib/base/application.h"
-#include "platform/classlib/base/text.h"
 
 namespace {
 
-void DefaultErrorBox(const std::string& text, const std::string& caption) {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    QMessageBox::critical(nullptr, ToQString(caption), ToQString(text));
-    return;
-  }
-  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-}
-
-ErrorBoxService& Service() {
-  static ErrorBoxService service;
-  return service;
+std::unique_ptr<ErrorBox>& InstalledBox() {
+  static std::unique_ptr<ErrorBox> box = std::make_unique<ConsoleErrorBox>();
+  return box;
 }
 
 }  // namespace
 
-void SetErrorBoxService(ErrorBoxService service) {
-  Service() = std::move(service);
+void ConsoleErrorBox::Show(const std::string& text, const std::string& caption) {
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+std::unique_ptr<ErrorBox> SetErrorBox(std::unique_ptr<ErrorBox> box) {
+  if (!box) box = std::make_unique<ConsoleErrorBox>();
+  InstalledBox().swap(box);
+  return box;
+}
+
+ErrorBox& CurrentErrorBox() {
+  return *InstalledBox();
 }
 
 void ShowErrorBox(const std::string& text, const std::string& caption) {
-  if (Service())
-    Service()(text, caption);
-  else
-    DefaultErrorBox(text, caption);
+  CurrentErrorBox().Show(text, caption);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/file_read.h"
+
 enum TSeekOrigin { soFromBeginning = 0, soFromCurrent = 1, soFromEnd = 2 };
 
 class TStream {
@@ -26,10 +28,13 @@ class TStream {
 
 enum TFileMode { fmOpenRead, fmCreate, fmOpenReadWrite };
 
+// fmOpenRead takes the whole file into memory at once (a regular file of at most MaxBytes), so
+// reads and seeks make no system call; the write modes go through the C library's buffer.
 class TFileStream : public TStream {
  public:
-  // Raises EFOpenError (open modes) or EFCreateError (fmCreate, which empties an existing file).
-  TFileStream(const std::string& fileName, TFileMode mode);
+  // Raises EFOpenError (open modes; also a folder, a device, a FIFO or a file above MaxBytes) or
+  // EFCreateError (fmCreate, which empties an existing file).
+  TFileStream(const std::string& fileName, TFileMode mode, std::int64_t maxBytes = kMaxProgramFileBytes);
   ~TFileStream() override;
   TFileStream(const TFileStream&) = delete;
   TFileStream& operator=(const TFileStream&) = delete;
@@ -43,7 +48,9 @@ class TFileStream : public TStream {
 
  private:
   std::string fileName_;
-  std::FILE* file_ = nullptr;
+  std::FILE* file_ = nullptr;  // the write modes
+  std::string bytes_;          // fmOpenRead: the whole file
+  std::int64_t position_ = 0;
 };
 
 class TMemoryStream : public TStream {

@@ -1,7 +1,7 @@
-// Windows-1252 text: case folding for sorting and look-up, and the conversion at the Qt boundary.
+// Windows-1252 text: case folding for sorting and look-up. The conversion at the Qt boundary is
+// qt_text.h's.
 #pragma once
 
-#include <QString>
 #include <string>
 #include <string_view>
 
@@ -12,7 +12,3 @@ int CompareText(std::string_view a, std::string_view b);
 inline bool SameText(std::string_view a, std::string_view b) {
   return CompareText(a, b) == 0;
 }
-
-QString ToQString(std::string_view text1252);
-// Characters outside Windows-1252 become '?'.
-std::string FromQString(const QString& text);

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <unordered_map>
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/controls/TWinControl.h"
 #include "platform/classlib/controls/control_widgets.h"
 #include "platform/classlib/dialogs/hints.h"

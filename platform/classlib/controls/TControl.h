@@ -103,8 +103,8 @@ class TControl : public TComponent, public TLifeToken {
   bool Dragging() const;
   void BeginDrag(bool immediate);
 
-  void BringToFront();
-  void SendToBack();
+  virtual void BringToFront();
+  virtual void SendToBack();
   void Invalidate();
   // Paints at once, processing no other message.
   void Repaint();

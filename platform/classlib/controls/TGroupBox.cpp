@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner, new QGroupBox) {
   SetBounds(0, 0, 185, 105);

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/controls/captions.h"
 
 namespace {

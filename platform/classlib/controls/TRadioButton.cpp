@@ -3,7 +3,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/controls/control_widgets.h"
 
 TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner, new QRadioButton) {

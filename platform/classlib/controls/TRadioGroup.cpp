@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/controls/control_widgets.h"
 
 TRadioGroup::TRadioGroup(TComponent* owner) : TGroupBox(owner) {}

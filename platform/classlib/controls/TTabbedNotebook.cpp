@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/classlib/base/exceptions.h"
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/controls/control_widgets.h"
 
 TTabPage::TTabPage(TComponent* owner) : TWinControl(owner, new QWidget) {

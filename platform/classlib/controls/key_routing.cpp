@@ -1,6 +1,6 @@
 #include "platform/classlib/controls/key_routing.h"
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/controls/TWinControl.h"
 #include "platform/classlib/controls/keys.h"
 #include "platform/classlib/forms/TForm.h"

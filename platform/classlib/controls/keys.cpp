@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 
 namespace {
 

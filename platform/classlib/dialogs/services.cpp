@@ -4,10 +4,11 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QUrl>
 
 #include "platform/classlib/base/application.h"
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/os/files.h"
 #include "platform/os/system.h"
 
@@ -27,6 +28,17 @@ UrlOpener& urlOpener() {
   static UrlOpener opener;
   return opener;
 }
+
+class DesktopErrorBox : public ErrorBox {
+ public:
+  void Show(const std::string& text, const std::string& caption) override {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return console_.Show(text, caption);
+    QMessageBox::critical(nullptr, ToQString(caption), ToQString(text));
+  }
+
+ private:
+  ConsoleErrorBox console_;
+};
 
 QUrl UrlOf(const std::string& target) {
   QString text = ToQString(target);
@@ -109,4 +121,8 @@ void InstallDesktopBeep() {
     };
   }
   SetBeepService(std::move(current));
+}
+
+void InstallDesktopErrorBox() {
+  if (dynamic_cast<ConsoleErrorBox*>(&CurrentErrorBox())) SetErrorBox(std::make_unique<DesktopErrorBox>());
 }

@@ -73,3 +73,6 @@ int ShellExecute(const std::string& operation, const std::string& file);
 // Makes MessageBeep sound the desktop's beep (QApplication::beep), unless a service (a test's
 // recorder) is installed already. The forms layer calls it when the application starts.
 void InstallDesktopBeep();
+// Makes the error box a desktop message box, unless another than the console's (a test's
+// recorder) is installed already. Called with InstallDesktopBeep.
+void InstallDesktopErrorBox();

@@ -33,12 +33,13 @@ TDragManager& DragManager() {
 
 TControl* FindDragTarget(TPoint global) {
   QPoint point(global.X, global.Y);
-  for (TForm* form : Screen().Forms()) {
+  for (TForm* form : Screen().StackingOrder()) {
     QWidget* top = form->Widget();
-    if (!top || !top->isVisible() || !top->geometry().contains(point)) continue;
+    if (!top->isVisible() || top->isMinimized() || !top->geometry().contains(point)) continue;
     QWidget* hit = top->childAt(top->mapFromGlobal(point));
     for (TControl* control = TControl::FromWidget(hit ? hit : top); control; control = control->Parent())
       if (control->Enabled()) return control;
+    return nullptr;  // a disabled window still covers the ones below it
   }
   return nullptr;
 }

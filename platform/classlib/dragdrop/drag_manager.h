@@ -44,5 +44,6 @@ class TDragManager {
 };
 
 TDragManager& DragManager();
-// The enabled control under a screen point in any visible form, or nullptr.
+// The enabled control under a screen point in the topmost visible form there (in stacking order,
+// not activation order; minimised forms cover nothing), or nullptr.
 TControl* FindDragTarget(TPoint global);

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/controls/TButton.h"
 #include "platform/classlib/controls/TLabel.h"
 #include "platform/classlib/controls/captions.h"
@@ -139,9 +139,9 @@ void TForm::LayoutClient() {
 void TForm::HandleResize() {
   QRect g = Widget()->geometry();
   FrameMetrics f = Frame();
-  int menuHeight = 0;
+  // The menu bar lies inside the widget, so its height is part of the widget's.
   StoreBounds(g.x() - f.border, g.y() - f.border - f.caption, g.width() + 2 * f.border,
-              g.height() + 2 * f.border + f.caption + menuHeight);
+              g.height() + 2 * f.border + f.caption);
   LayoutClient();
   Realign();
   OnResize(this);
@@ -250,13 +250,23 @@ void TForm::SetVisible(bool value) {
   }
 }
 
+void TForm::BringToFront() {
+  Widget()->raise();
+  Screen().BringToFront(this);
+}
+
+void TForm::SendToBack() {
+  Widget()->lower();
+  Screen().SendToBack(this);
+}
+
 void TForm::DoShow() {
   if (!shownOnce_ && position_ == poScreenCenter)
     SetBounds((Screen().Width() - Width()) / 2, (Screen().Height() - Height()) / 2, Width(), Height());
   shownOnce_ = true;
   OnShow(this);
   Widget()->show();
-  Widget()->raise();
+  BringToFront();
   Widget()->activateWindow();
   // The focus starts on ActiveControl, else on the first control in tab order.
   TWinControl* initial = ActiveControl();
@@ -307,7 +317,7 @@ void TForm::Close() {
   bool closed = CloseQuery();
   closing_ = false;
   if (!closed) return;
-  if (WindowState() != wsMinimized || !closed) Hide();
+  if (WindowState() != wsMinimized) Hide();
   if (MainForm() == this) TerminateApplication();
 }
 

@@ -85,6 +85,9 @@ class TForm : public TWinControl {
   void SetActiveControl(TWinControl* control);
 
   void SetVisible(bool value) override;
+  // Raise or lower the window among the program's windows (the drag manager's stacking order).
+  void BringToFront() override;
+  void SendToBack() override;
   void Close();
   // Destroys the form after the current event (its owner must be the one holding it).
   void Release();

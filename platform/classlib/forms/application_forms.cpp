@@ -23,6 +23,7 @@ FormsState& state() {
 
 void RegisterCreatedForm(TForm* form) {
   InstallDesktopBeep();
+  InstallDesktopErrorBox();
   if (!state().mainForm) state().mainForm = form;
 }
 
@@ -37,6 +38,7 @@ void FormDestroyed(TForm* form) {
 int RunApplication() {
   InstallApplicationErrorBox();
   InstallDesktopBeep();
+  InstallDesktopErrorBox();
   FormsState& s = state();
   if (s.mainForm && !s.terminated) s.mainForm->Show();
   if (s.terminated || !s.mainForm) return 0;
@@ -54,6 +56,12 @@ void TerminateApplication() {
 
 bool ApplicationTerminated() {
   return state().terminated;
+}
+
+void MinimizeApplication() {
+  for (int i = 0; i < Application->ComponentCount(); ++i)
+    if (auto* form = dynamic_cast<TForm*>(Application->Components(i)); form && form->Visible())
+      form->SetWindowState(wsMinimized);
 }
 
 void DestroyApplicationForms() {

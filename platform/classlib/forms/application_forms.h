@@ -30,6 +30,8 @@ int RunApplication();
 // Ends RunApplication once the current event is done.
 void TerminateApplication();
 bool ApplicationTerminated();
+// Application.Minimize: every shown form of the application goes to its minimised state.
+void MinimizeApplication();
 // Destroys every form Application owns (tests, and the end of the program).
 void DestroyApplicationForms();
 // Sends exceptions from event handlers to Application's OnException or error box again.

@@ -37,6 +37,7 @@ void TScreen::Activate(TForm* form) {
   if (form) {
     std::erase(forms_, form);
     forms_.insert(forms_.begin(), form);
+    BringToFront(form);  // the window manager raises the window it activates
   }
   if (previous) previous->Deactivated();
   if (form && activeForm_ == form) form->Activated();
@@ -54,11 +55,29 @@ void TScreen::FormHidden(TForm* form) {
   }
 }
 
+std::vector<TForm*> TScreen::StackingOrder() const {
+  std::vector<TForm*> order = stacking_;
+  std::stable_partition(order.begin(), order.end(), [](TForm* f) { return f->FormStyle() == fsStayOnTop; });
+  return order;
+}
+
+void TScreen::BringToFront(TForm* form) {
+  std::erase(stacking_, form);
+  stacking_.insert(stacking_.begin(), form);
+}
+
+void TScreen::SendToBack(TForm* form) {
+  std::erase(stacking_, form);
+  stacking_.push_back(form);
+}
+
 void TScreen::AddForm(TForm* form) {
   forms_.push_back(form);
+  stacking_.push_back(form);
 }
 
 void TScreen::RemoveForm(TForm* form) {
   std::erase(forms_, form);
+  std::erase(stacking_, form);
   if (activeForm_ == form) activeForm_ = nullptr;
 }

@@ -19,6 +19,12 @@ class TScreen {
   // Every form, the most recently active first.
   const std::vector<TForm*>& Forms() const { return forms_; }
   int FormCount() const { return static_cast<int>(forms_.size()); }
+  // Every form in stacking order, the topmost first: stay-on-top forms above the others, and
+  // within each band the form raised last first. Showing, activating and BringToFront raise a
+  // form; SendToBack lowers it.
+  std::vector<TForm*> StackingOrder() const;
+  void BringToFront(TForm* form);
+  void SendToBack(TForm* form);
 
   // Makes Form the active one: OnDeactivate on the previous form, then OnActivate on this one.
   // Nothing happens when it is active already.
@@ -31,6 +37,7 @@ class TScreen {
 
  private:
   std::vector<TForm*> forms_;
+  std::vector<TForm*> stacking_;  // the form raised last first, bands aside
   TForm* activeForm_ = nullptr;
   int cursor_ = 0;
 };

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <algorithm>
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/graphics/TGraphic.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 
 namespace {
 

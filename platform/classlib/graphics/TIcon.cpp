@@ -3,14 +3,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "platform/classlib/base/streams.h"
 #include "platform/classlib/graphics/TPicture.h"
 #include "platform/classlib/graphics/dib_codec.h"
 #include "platform/classlib/graphics/graphics_errors.h"
 #include "platform/classlib/graphics/qimage_convert.h"
+#include "platform/os/file_read.h"
 
 namespace {
 
@@ -120,14 +119,13 @@ bool TIcon::LoadFromBytes(std::span<const std::uint8_t> bytes) {
 }
 
 bool TIcon::LoadIconFile(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) {
+  const FileReadResult read = ReadRegularFile(fileName);
+  if (!read.Bytes) {
     Clear();
-    error_ = "Cannot open icon file " + fileName;
+    error_ = "Cannot open icon file " + fileName + ": " + read.Failure;
     return false;
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                        std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> bytes(read.Bytes->begin(), read.Bytes->end());
   return LoadFromBytes(bytes);
 }
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QPixmap>
 
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/graphics/dib_codec.h"
 #include "platform/classlib/graphics/graphics_errors.h"
 #include "platform/classlib/graphics/qimage_convert.h"

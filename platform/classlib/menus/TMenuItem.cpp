@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/classlib/base/exceptions.h"
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/controls/control_widgets.h"
 
 TMenuItem::~TMenuItem() {
@@ -117,34 +117,37 @@ void TMenuItem::BuildInto(QMenu& menu) {
   menu.clear();
   for (TMenuItem* item : items_) {
     if (!item->visible_) continue;
-    if (item->IsSeparator()) {
+    if (item->IsSeparator())
       menu.addSeparator();
-      continue;
-    }
-    if (item->Count() > 0) {
-      QMenu* sub = menu.addMenu(ToQString(item->caption_));
-      sub->setEnabled(item->enabled_);
-      TGuarded<TMenuItem> guard = item;
-      QPointer<QMenu> shown = sub;
-      QObject::connect(sub, &QMenu::aboutToShow, sub, [guard, shown] {
-        RunHandler([&] {
-          if (TMenuItem* i = guard.Get()) i->Click();
-          if (TMenuItem* i = guard.Get(); i && shown) i->BuildInto(*shown);
-        });
-      });
-      item->action_ = sub->menuAction();
-      continue;
-    }
-    QAction* action = menu.addAction(ToQString(item->ActionText()));
-    item->action_ = action;
-    item->ApplyToAction();
-    TGuarded<TMenuItem> guard = item;
-    QObject::connect(action, &QAction::triggered, action, [guard] {
+    else
+      item->AddTo(menu);
+  }
+}
+
+void TMenuItem::AddTo(QWidget& container) {
+  TGuarded<TMenuItem> guard = this;
+  if (Count() == 0) {
+    action_ = new QAction(&container);
+    container.addAction(action_);
+    ApplyToAction();
+    QObject::connect(action_, &QAction::triggered, action_, [guard] {
       RunHandler([&] {
         if (TMenuItem* i = guard.Get(); i && i->Enabled()) i->Click();
       });
     });
+    return;
   }
+  auto* sub = new QMenu(&container);
+  action_ = sub->menuAction();
+  container.addAction(action_);
+  ApplyToAction();
+  QPointer<QMenu> shown = sub;
+  QObject::connect(sub, &QMenu::aboutToShow, sub, [guard, shown] {
+    RunHandler([&] {
+      if (TMenuItem* i = guard.Get()) i->Click();  // before the menu opens, so it can change its items
+      if (TMenuItem* i = guard.Get(); i && shown) i->BuildInto(*shown);
+    });
+  });
 }
 
 TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(std::make_unique<TMenuItem>(nullptr)) {

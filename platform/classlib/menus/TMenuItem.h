@@ -13,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 class TMenu;
 
 class TMenuItem : public TComponent, public TLifeToken {
@@ -53,11 +54,15 @@ class TMenuItem : public TComponent, public TLifeToken {
   virtual void Click() { OnClick(this); }
   TNotifyEvent OnClick;
 
-  // The first enabled item, in menu order, whose shortcut this is; nullptr when none.
+  // The first item, in menu order, whose shortcut this is, enabled or not (a disabled one keeps
+  // the shortcut from the items after it); nullptr when none.
   TMenuItem* FindShortCut(TShortCut shortCut);
   // Fills a Qt menu with the visible sub-items; sub-menus are filled when they open, after
   // their item's OnClick.
   void BuildInto(QMenu& menu);
+  // Shows the item in a Qt menu or menu bar: a command clicked while enabled, or a sub-menu
+  // whose item's OnClick runs before it opens and fills it.
+  void AddTo(QWidget& container);
   // The menu this item's tree hangs from (set on the root item).
   void SetMenu(TMenu* menu) { menu_ = menu; }
   TMenu* Menu() const;
@@ -66,7 +71,6 @@ class TMenuItem : public TComponent, public TLifeToken {
   void Changed(bool structure);
   std::string ActionText() const;
   void ApplyToAction();
-  friend class TMainMenu;
   std::string caption_;
   TShortCut shortCut_ = 0;
   bool enabled_ = true;

@@ -13,6 +13,7 @@
 #include "platform/classlib/controls/TLabel.h"
 #include "platform/classlib/controls/TPanel.h"
 #include "platform/classlib/forms/application_forms.h"
+#include "platform/classlib/forms/screenshot.h"
 #include "platform/classlib/graphics/colors.h"
 #include "widget_test_support.h"
 
@@ -104,6 +105,48 @@ TEST_F(ConfirmWindowTest, AnswersComeFromTheButtonsAndEscape) {
     EXPECT_EQ(seen.returnCaption, c.returnCaption);
     EXPECT_FALSE(form->Visible());
   }
+}
+
+// A long message (a damaged file's full path and byte offset) wraps, and the window grows to show
+// all of it: the label is as tall as its wrapped text, the buttons stay below the box.
+TEST_F(ConfirmWindowTest, ALongMessageWrapsAndTheWindowGrows) {
+  const std::string message =
+      "File /home/musician/sounds/roland/d50/factory-and-user-banks/very-long-folder-name/"
+      "FACTORY.BNK is damaged: the bank record ends inside slot 41 at byte 23114; damaged near "
+      "byte offset 23114";
+  int labelHeight = 0;
+  int boxBottom = 0;
+  int buttonTop = 0;
+  int clientHeight = 0;
+  Services().modal->OnModal([&](TForm& shown) {
+    auto& conf = dynamic_cast<TFConf&>(shown);
+    labelHeight = conf.ThisWarning->Height();
+    boxBottom = conf.GroupBox1->Top() + conf.GroupBox1->Height();
+    buttonTop = conf.Return->Top();
+    clientHeight = conf.ClientHeight();
+    EXPECT_EQ(conf.ThisWarning->Width(), 369);
+    EXPECT_TRUE(conf.ThisWarning->WordWrap());
+    ShowAt(conf, 0, 0);
+    if (const auto file = SaveFormScreenshot(conf, "confirm_long_message"))
+      std::printf("screenshot: %s\n", file->c_str());
+    Click(*conf.Return);
+  });
+  ShowConfirm("Error", message, false, "Ok");
+  EXPECT_GE(labelHeight, 3 * 13) << "three lines at least";
+  EXPECT_EQ(boxBottom, 16 + labelHeight + 8);
+  EXPECT_EQ(buttonTop, boxBottom + 7);
+  EXPECT_EQ(clientHeight, buttonTop + 29);
+
+  // A short message afterwards gets the window of the design back.
+  Services().modal->OnModal([&](TForm& shown) {
+    auto& conf = dynamic_cast<TFConf&>(shown);
+    clientHeight = conf.ClientHeight();
+    labelHeight = conf.ThisWarning->Height();
+    Click(*conf.Return);
+  });
+  ShowConfirm("Error", "short", false, "Ok");
+  EXPECT_EQ(clientHeight, 77);
+  EXPECT_EQ(labelHeight, 17);
 }
 
 TEST_F(ConfirmWindowTest, GoneWindowAnswersLikeCancel) {

@@ -4,12 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include "app/windows/TFMenu.h"
+#include <cstdio>
+
+#include "app/dialogs/TFHint.h"
+#include "app/menu/TFMenu.h"
 #include "app/windows/placeholder_windows.h"
+#include "core/banktype/TSET.h"
+#include "core/settings/TGLOBAL.h"
 #include "core/settings/bank_cascade.h"
+#include "core/startup/system_midi_ports.h"
+#include "midi/ports/system_ports.h"
+#include "midi/trace/TFLog.h"
 #include "platform/classlib/base/application.h"
-#include "platform/classlib/controls/TButton.h"
+#include "platform/classlib/controls/TSpeedButton.h"
 #include "platform/classlib/forms/application_forms.h"
+#include "platform/classlib/forms/screenshot.h"
+#include "platform/mmsystem/loopback.h"
 #include "widget_test_support.h"
 
 namespace {
@@ -76,11 +86,27 @@ TEST_F(ProgramWindowsTest, SettingsFieldsLiveInTheirWindows) {
   EXPECT_EQ(windows.VirtualKeyboard->Top(), 500);
   EXPECT_EQ(windows.Hint->HideBankHelp, 1);
   EXPECT_EQ(windows.Hint->HideEditionHelp, 1);
+  // No bank window asked for the stored type in this run: its name is kept as it was read.
   LastBankTypeName = "Prophet";
   WindowSettings expected = stored;
   expected.LastBankType = "Prophet";
   EXPECT_EQ(settings.Current(), expected);
+  // Once a bank window turned it into the main window's type, that type's name is stored.
   LastBankTypeName.clear();
+  TSET type(nullptr);
+  type.Name = "Prophet '08";
+  windows.Menu->SetLastBankType(&type);
+  expected.LastBankType = "Prophet '08";
+  EXPECT_EQ(settings.Current(), expected);
+}
+
+TEST_F(ProgramWindowsTest, TheBarOpensAboutAndGlobalParametersModally) {
+  const ProgramWindows windows = CreateProgramWindows();
+  Services().modal->Answer("FAbout", 1);
+  Services().modal->Answer("FInfos", 1);
+  Click(*windows.Menu->ToAbout);
+  Click(*windows.Menu->ToInfo);
+  EXPECT_EQ(Services().modal->Shown(), (std::vector<std::string>{"FAbout", "FInfos"}));
 }
 
 TEST_F(ProgramWindowsTest, ExitClosesTheMainWindowAndEndsTheLoop) {
@@ -89,6 +115,32 @@ TEST_F(ProgramWindowsTest, ExitClosesTheMainWindowAndEndsTheLoop) {
   windows.Menu->Exit->Click();
   EXPECT_FALSE(windows.Menu->Visible());
   EXPECT_TRUE(ApplicationTerminated());
+}
+
+// The trace window of the program is the working one: shown (as "&Trace" shows it; hidden it keeps
+// nothing), it holds the lines of the ports that start-up opens from the settings.
+TEST_F(ProgramWindowsTest, TheTraceWindowHoldsTheLinesOfThePortsOpenedAtStartUp) {
+  LoopbackInstall(LoopbackMode::Deterministic, 1, 1);
+  const ProgramWindows windows = CreateProgramWindows();
+  InstallMidiPortComponents();
+  ASSERT_NE(windows.Log, nullptr);
+  EXPECT_EQ(FLog, windows.Log) << "the window made at start-up receives the trace";
+  ShowAt(*windows.Log, 4, 4);
+
+  TGLOBAL global;
+  ProgramSettingsWindows settingsWindows(windows);
+  SystemMidiPorts ports;
+  LoadSettings("no such settings file", global, settingsWindows, ports);
+  ASSERT_NE(OutputOf(global), nullptr);
+
+  const TStrings& lines = windows.Log->MidiList->Items();
+  std::vector<std::string> shown;
+  for (int i = 0; i < lines.Count(); ++i) shown.push_back(lines.Strings(i));
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "O. Open");
+  EXPECT_EQ(shown[1], "I. Open") << "then the input port's buffers";
+  if (auto path = SaveFormScreenshot(*windows.Log, "program_trace_window"))
+    std::printf("screenshot: %s\n", path->c_str());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The parameter blocks as a bank-type file stores them, names included, typed out by hand.
 #include <gtest/gtest.h>
 
-#include "core/params/param_lists.h"
+#include "core/banktype/param_lists.h"
 #include "platform/classlib/base/exceptions.h"
 #include "platform/classlib/base/streams.h"
 

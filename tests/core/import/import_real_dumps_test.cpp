@@ -4,8 +4,11 @@
 // shipped bank-type file when the build has made it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -227,6 +230,42 @@ TEST(ImportRealDumps, Dx7VoiceDataStartsAfterTheHeader) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(Bytes(list->Data.begin(), list->Data.begin() + 16),
             HexBytes("63 2A 17 47 63 38 38 00 1B 00 2D 07 38 00 4C 04"));
+}
+
+// A capture from a wire may hold real-time bytes inside a SysEx message (a clock every 97
+// bytes here, and active sensing and reset): they are dropped, and every sound is the same as
+// from the clean file.
+TEST(ImportRealDumps, RealTimeBytesInsideMessagesAreNotData) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("pw-realtime-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  for (const Instrument& instrument : Instruments()) {
+    const Bytes clean = ReadFileBytes(SysExFixture(instrument.File));
+    Bytes wire;
+    bool inMessage = false;
+    for (std::size_t p = 0; p < clean.size(); ++p) {
+      if (clean[p] == 0xF0) inMessage = true;
+      if (clean[p] == 0xF7) inMessage = false;
+      if (inMessage && p % 97 == 0) wire.push_back(p % 3 == 0 ? 0xF8 : p % 3 == 1 ? 0xFE : 0xFF);
+      wire.push_back(clean[p]);
+    }
+    ASSERT_GT(wire.size(), clean.size()) << instrument.File;
+    const std::string wireFile = (folder / instrument.File).string();
+    std::ofstream(wireFile, std::ios::binary)
+        .write(reinterpret_cast<const char*>(wire.data()), static_cast<std::streamsize>(wire.size()));
+    const std::unique_ptr<TSET> type = instrument.MakeType();
+    for (const std::string& formatName : instrument.Formats) {
+      const ImportFormat& format = FormatOf(*type, formatName);
+      if (!format.StripSysEx) continue;
+      const std::string label = std::string(instrument.File) + " / " + formatName;
+      const SoundList expected = ImportFile(instrument, *type, format);
+      const SoundList imported = ImportSounds(wireFile, {}, 0, *type, format);
+      ASSERT_EQ(CountSounds(imported.get()), CountSounds(expected.get())) << label;
+      for (int slot = 0; slot < CountSounds(expected.get()); ++slot)
+        EXPECT_EQ(SoundAt(imported, slot)->Data, SoundAt(expected, slot)->Data) << label << " slot " << slot;
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ class RecordingHost : public PlainStartUpHost {
   int tips = 0;
 };
 
+// Keeps the text of every error box.
+class ErrorBoxInto : public ErrorBox {
+ public:
+  explicit ErrorBoxInto(std::vector<std::string>& texts) : texts_(texts) {}
+  void Show(const std::string& text, const std::string&) override { texts_.push_back(text); }
+
+ private:
+  std::vector<std::string>& texts_;
+};
+
 class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,7 +71,7 @@ class StartUpTest : public ::testing::Test {
     previousDialog_ = SetConfirmDialog(std::move(dialog));
     previousProgress_ = SetProgressWindow(std::make_unique<RecordingProgressWindow>());
     previousFactory_ = SetBankWindowFactory(std::make_unique<PlainBankWindowFactory>());
-    SetErrorBoxService([this](const std::string& text, const std::string&) { errorBoxes_.push_back(text); });
+    SetErrorBox(std::make_unique<ErrorBoxInto>(errorBoxes_));
     BankWindowTable.Clear();
     Application->Title = std::string(kProgramVersionText);
   }
@@ -72,7 +82,7 @@ class StartUpTest : public ::testing::Test {
     SetBankWindowFactory(std::move(previousFactory_));
     SetProgressWindow(std::move(previousProgress_));
     SetConfirmDialog(std::move(previousDialog_));
-    SetErrorBoxService(nullptr);
+    SetErrorBox(nullptr);
     SetProgramDirForTests(std::nullopt);
     CommandLine({});
     fs::remove_all(folder_);

@@ -155,7 +155,7 @@ TEST(BuildBankDump, RequestsCarryTheLengthsOfTheRealDump) {
     t.DumpMode = c.mode;
     const MessageChain chain = BuildBankDump(t, nullptr, c.templ, false, false, false, false);
     EXPECT_EQ(ChainMessages(chain.get()), c.expected) << int(c.mode);
-    for (const SysExMessage* m = chain.get(); m; m = m->Next.get()) EXPECT_TRUE(m->Trailer.empty());
+    for (const SysExMessage* m = chain.get(); m; m = m->Next.get()) EXPECT_TRUE(m->TrailerBytes.empty());
   }
 }
 

@@ -68,17 +68,22 @@ TEST(TemplateLengths, CountPlaceholderWidths) {
     const char* templ;
     std::uint8_t checksumType;
     std::int32_t header, trailer;
+    std::uint8_t channel = 1;
   };
+  // A channel outside 1..16 is written with two digits (17 as "11"), and so counted.
   for (const Case c : {Case{"F041104212adkF7", 1, 8, 2}, Case{"F041104212adkF7", 11, 8, 5},
-                       Case{"F0430c0920nldF7", 1, 10, 1}, Case{"F0431cF7", 1, 4, 4}, Case{"", 1, 0, 0}}) {
+                       Case{"F0430c0920nldF7", 1, 10, 1}, Case{"F0431cF7", 1, 4, 4}, Case{"", 1, 0, 0},
+                       Case{"F0cdF7", 1, 1, 1, 16}, Case{"F0cdF7", 1, 1, 1, 0}, Case{"F0cdF7", 1, 2, 1, 17},
+                       Case{"F043cc0920dF7", 1, 6, 1, 255}}) {
     TSET t(nullptr);
     MakePlainType(t);
+    t.MidiChannel = c.channel;
     t.AddressWidth = 3;
     t.NumberWidth = 2;
     t.ChecksumType = c.checksumType;
     t.SoundTemplate = c.templ;
-    EXPECT_EQ(TemplateHeaderLength(t), c.header) << c.templ;
-    EXPECT_EQ(TemplateTrailerLength(t), c.trailer) << c.templ;
+    EXPECT_EQ(TemplateHeaderLength(t), c.header) << c.templ << " channel " << int(c.channel);
+    EXPECT_EQ(TemplateTrailerLength(t), c.trailer) << c.templ << " channel " << int(c.channel);
   }
 }
 
@@ -98,7 +103,7 @@ TEST_F(MaskTest, HoldsTheExpectedMessagesOfABank) {
   EXPECT_EQ(mask.Count, 3);
   EXPECT_EQ(mask.ChannelPos, 4);
   ASSERT_NE(mask.GetMessage(2), nullptr);
-  EXPECT_EQ(mask.GetMessage(2)->Header, "43100204");
+  EXPECT_EQ(mask.GetMessage(2)->HeaderBytes, (std::vector<std::uint8_t>{0x43, 0x10, 0x02, 0x04}));
   EXPECT_EQ(mask.GetMessage(3), nullptr);
   EXPECT_EQ(mask.GetMessage(-1), nullptr);
   t.SoundTemplate = "F043aldkF7";

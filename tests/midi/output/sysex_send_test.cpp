@@ -25,12 +25,12 @@ class SysExSendTest : public LoopbackPortTest<TMidiOutput> {
   }
 };
 
-std::unique_ptr<SysExMessage> Message(std::string header, Bytes data, std::string trailer) {
+std::unique_ptr<SysExMessage> Message(Bytes header, Bytes data, Bytes trailer) {
   auto message = std::make_unique<SysExMessage>();
-  message->Header = std::move(header);
+  message->HeaderBytes = std::move(header);
   message->DataSize = static_cast<std::int32_t>(data.size());
   if (!data.empty()) message->Data = MessageData::Own(std::move(data));
-  message->Trailer = std::move(trailer);
+  message->TrailerBytes = std::move(trailer);
   return message;
 }
 
@@ -41,7 +41,7 @@ TEST_F(SysExSendTest, ASysExMessageGoesOutAsFourLongMessagesAndLeavesNoBuffer) {
     ++released;
   });
   TraceRecorder trace;
-  auto message = Message("4110", {0x01, 0x02}, "03F7");
+  auto message = Message({0x41, 0x10}, {0x01, 0x02}, {0x03, 0xF7});
   ASSERT_TRUE(SendSysExMessage(message.get(), Port()));
   message.reset();  // the port keeps its own copies
   EXPECT_EQ(Port().BuffersInFlight(), 4u);
@@ -60,36 +60,22 @@ TEST_F(SysExSendTest, ASysExMessageGoesOutAsFourLongMessagesAndLeavesNoBuffer) {
 }
 
 TEST_F(SysExSendTest, AChainGoesOutMessageByMessage) {
-  auto chain = Message("4110", {0x01}, "F7");
-  chain->Next = Message("4111", {}, "F7");
+  auto chain = Message({0x41, 0x10}, {0x01}, {0xF7});
+  chain->Next = Message({0x41, 0x11}, {}, {0xF7});
   EXPECT_TRUE(SendSysExChain(chain.get(), Port()));
   EXPECT_EQ(TakeWire(), (Wire{{0xF0, 0x41, 0x10, 0x01, 0xF7}, {0xF0, 0x41, 0x11, 0xF7}}));
   EXPECT_FALSE(SendSysExMessage(nullptr, Port()));
 }
 
+// A header or trailer that is not hex is refused when the message is built, so the one check left
+// to the sender is the payload's size.
 TEST_F(SysExSendTest, ABadMessageSendsNothingAtAll) {
-  struct Case {
-    const char* what;
-    std::unique_ptr<SysExMessage> message;
-    bool range;  // ERangeError, else EConvertError
-  };
-  Case cases[] = {
-      {"header not hex", Message("41G0", {0x01}, "F7"), false},
-      {"trailer not hex", Message("4110", {0x01}, "0XF7"), false},
-      {"payload above 65535 bytes", Message("4110", Bytes(70000, 0x01), "F7"), true},
-  };
-  for (Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TraceRecorder trace;
-    if (c.range) {
-      EXPECT_THROW(SendSysExMessage(c.message.get(), Port()), ERangeError);
-    } else {
-      EXPECT_THROW(SendSysExMessage(c.message.get(), Port()), EConvertError);
-    }
-    EXPECT_TRUE(trace.Lines().empty());
-    EXPECT_EQ(Port().BuffersInFlight(), 0u);
-    EXPECT_TRUE(TakeWire().empty());
-  }
+  const auto message = Message({0x41, 0x10}, Bytes(70000, 0x01), {0xF7});
+  TraceRecorder trace;
+  EXPECT_THROW(SendSysExMessage(message.get(), Port()), ERangeError);
+  EXPECT_TRUE(trace.Lines().empty());
+  EXPECT_EQ(Port().BuffersInFlight(), 0u);
+  EXPECT_TRUE(TakeWire().empty());
 }
 
 }  // namespace

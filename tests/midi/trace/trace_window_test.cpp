@@ -1,8 +1,10 @@
 // The trace window: where it sits, what it keeps, and that it writes nothing while hidden.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "midi/output/TMidiOutput.h"
@@ -11,6 +13,7 @@
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/forms/screen.h"
 #include "platform/classlib/forms/screenshot.h"
+#include "platform/mmsystem/driver_messages.h"
 #include "platform/mmsystem/loopback.h"
 #include "widget_test_support.h"
 
@@ -67,6 +70,21 @@ TEST(TraceWindowTest, ShowsWhatThePortsDo) {
   std::vector<std::string> shown;
   for (int i = 0; i < log->MidiList->Items().Count(); ++i) shown.push_back(log->MidiList->Items().Strings(i));
   EXPECT_EQ(shown, expected);
+}
+
+TEST(TraceWindowTest, WhatTheMidiSystemSaysIsTracedOnTheGuiThread) {
+  TraceDriverMessages();
+  TFLog* log = CreateForm<TFLog>();
+  log->Show();
+  ReportDriverMessage("RtMidi: MidiOutAlsa::openPort: ALSA error making port connection.");
+  std::thread([] { ReportDriverMessage("RtMidi: MidiInAlsa: message queue limit reached!!"); }).join();
+  EXPECT_EQ(log->MidiList->Items().Count(), 1) << "a backend thread's message waits for the event loop";
+  QCoreApplication::processEvents();
+  ASSERT_EQ(log->MidiList->Items().Count(), 2);
+  EXPECT_EQ(log->MidiList->Items().Strings(0),
+            "RtMidi: MidiOutAlsa::openPort: ALSA error making port connection.");
+  EXPECT_EQ(log->MidiList->Items().Strings(1), "RtMidi: MidiInAlsa: message queue limit reached!!");
+  SetDriverMessageListener(nullptr);
 }
 
 TEST(TraceWindowTest, Screenshot) {

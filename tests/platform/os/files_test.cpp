@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <errno.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -100,4 +107,116 @@ TEST(Files, ReplaceFileContentsKeepsTheOldFileWhenItCannotWrite) {
   EXPECT_FALSE(ReplaceFileContents(folder.File("none/a.ini"), "x"));
   EXPECT_EQ(ReadFileBytes(folder.File("none/a.ini")), std::nullopt);
   EXPECT_EQ(ReadFileBytes(folder.Path()), std::nullopt);
+}
+
+namespace {
+
+// Names in Folder, sorted.
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// A save never goes over what is not a plain writable file, says why it did not happen, and
+// leaves the folder as it found it.
+TEST(Files, ReplaceFileContentsRefusesTargetsItMustNotReplace) {
+  TestFolder folder;
+  fs::create_directory(folder.File("folder"));
+  ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0600), 0);
+  fs::create_symlink("fifo", folder.File("fifo-link"));
+  folder.Write("read-only.ini", "kept");
+  fs::permissions(folder.File("read-only.ini"), fs::perms::owner_read | fs::perms::group_read);
+  fs::create_symlink("loop-b", folder.File("loop-a"));
+  fs::create_symlink("loop-a", folder.File("loop-b"));
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::mknod(folder.File("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+  }
+  struct Case {
+    std::string path;
+    std::string failure;
+  };
+  std::vector<Case> cases = {
+      {folder.File("folder"), "it is a folder, not a file"},
+      {folder.File("fifo"), "it is a device, a FIFO or a socket, not a regular file"},
+      {folder.File("fifo-link"), "it is a device, a FIFO or a socket, not a regular file"},
+      {folder.File("read-only.ini"), "the file is read-only"},
+      {folder.File("missing/a.ini"), "there is no such file or folder"},
+      {folder.File("loop-a"), "the path has a symbolic link loop"},
+  };
+  if (root) cases.push_back({folder.File("null"), "it is a device, a FIFO or a socket, not a regular file"});
+  const std::vector<std::string> before = Entries(folder.Path());
+  for (const Case& c : cases) {
+    std::string failure;
+    EXPECT_FALSE(ReplaceFileContents(c.path, "new", &failure)) << c.path;
+    EXPECT_EQ(failure, c.failure) << c.path;
+  }
+  EXPECT_EQ(Entries(folder.Path()), before) << "nothing created, nothing left behind";
+  EXPECT_EQ(folder.Read("read-only.ini"), "kept");
+  EXPECT_TRUE(fs::is_fifo(folder.File("fifo")));
+}
+
+TEST(Files, ReplaceFileContentsKeepsPermissionsAndOwner) {
+  TestFolder folder;
+  const std::string file = folder.Write("bank.bnk", "old");
+  ::chmod(file.c_str(), 0640);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_TRUE(ReplaceFileContents(file, "new"));
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+  }
+  EXPECT_EQ(folder.Read("bank.bnk"), "new");
+  // Through a link that points to no file yet: the file is made where the link points.
+  fs::create_symlink("made.bnk", folder.File("link.bnk"));
+  ASSERT_TRUE(ReplaceFileContents(folder.File("link.bnk"), "made"));
+  EXPECT_TRUE(fs::is_symlink(folder.File("link.bnk")));
+  EXPECT_EQ(folder.Read("made.bnk"), "made");
+}
+
+// A save killed halfway leaves its temporary file; the next save of that target removes it, and
+// nothing of anybody else's.
+TEST(Files, ReplaceFileContentsRemovesWhatAKilledSaveOfItsTargetLeft) {
+  TestFolder folder;
+  folder.Write("a.ini", "old");
+  for (const char* name : {"a.ini.pw-saving-Ab3xY9", "a.ini.pw-saving-toolong7", "b.ini.pw-saving-Ab3xY9",
+                           "a.ini.tmpAb3xY9", "a.ini.pw-saving-Ab3xY"})
+    folder.Write(name, "left");
+  ASSERT_TRUE(ReplaceFileContents(folder.File("a.ini"), "new"));
+  EXPECT_EQ(Entries(folder.Path()),
+            (std::vector<std::string>{"a.ini", "a.ini.pw-saving-Ab3xY", "a.ini.pw-saving-toolong7",
+                                      "a.ini.tmpAb3xY9", "b.ini.pw-saving-Ab3xY9"}));
+  EXPECT_EQ(folder.Read("a.ini"), "new");
+}
+
+// Past the process's file-size limit the write fails as an error (no SIGXFSZ), the temporary
+// file goes and the target stays whole. Run in a child, whose limit is its own.
+TEST(Files, ReplaceFileContentsPastTheFileSizeLimitFailsCleanly) {
+  TestFolder folder;
+  const std::string file = folder.Write("big.ini", "old contents");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{16, 16};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string failure;
+    const bool saved = ReplaceFileContents(file, std::string(1000, 'x'), &failure);
+    ::_exit(!saved && failure == "the file would exceed the file-size limit" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"big.ini"});
+  EXPECT_EQ(folder.Read("big.ini"), "old contents");
 }

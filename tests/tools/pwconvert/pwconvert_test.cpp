@@ -223,4 +223,63 @@ TEST(PwConvert, ShippedBankTypesByDefault) {
             0);
 }
 
+// A library holds sounds of other types: it is refused by its own type, even when its first slot
+// holds a sound of a type that could be exported.
+TEST(PwConvert, ALibraryIsRefusedByItsOwnType) {
+  const Workspace work;
+  TSLIST types;
+  types.Add(MakeDx7Type());
+  std::unique_ptr<TSET> library = MakeDx7Type();
+  library->Name = "Library";
+  library->IsLibrary = 1;
+  types.Add(std::move(library));
+  const std::string typesFile = work.Path("library.ini");
+  SaveBankTypes(typesFile, types);
+  const TSET& libraryType = *FindBankType("Library", types);
+  const TSET& dx7 = *FindBankType("Yamaha DX7 32 Voices", types);
+  SoundList list = NewSoundList(libraryType);
+  list->BankType = &dx7;
+  list->Data.assign(static_cast<std::size_t>(dx7.SoundSize), 0x11);
+  list->Empty = 0;
+  const std::string bank = work.Path("library.lib");
+  ASSERT_TRUE(SaveBankFile(bank, "My library", libraryType, list.get(), nullptr));
+  try {
+    Convert({"export", bank, work.Path("library.syx"), "--types", typesFile});
+    ADD_FAILURE() << "a library was exported";
+  } catch (const ConvertError& error) {
+    EXPECT_EQ(std::string(error.what()), bank + " is a library; only banks can be exported");
+  }
+  EXPECT_FALSE(fs::exists(work.Path("library.syx")));
+}
+
+// An output that is one of the command's inputs, by whatever path, is refused before anything is
+// read, and the input stays as it was.
+TEST(PwConvert, AnOutputThatIsAnInputIsRefused) {
+  const Workspace work;
+  const std::string foreign = work.Path("dump.syx");
+  std::ofstream(foreign, std::ios::binary).write("\xF0\x43\x00\xF7", 4);
+  fs::create_symlink("dump.syx", work.Path("link.syx"));
+  const std::string types = work.TypesFile;
+  const std::string viaDot = (work.Folder / "." / "instruments.ini").string();
+  const std::vector<std::vector<std::string>> commands = {
+      {"import", foreign, foreign, "--types", types, "--type", "Yamaha DX7 32 Voices", "--format",
+       "SysEx File"},
+      {"import", foreign, work.Path("link.syx"), "--types", types, "--type", "T", "--format", "F"},
+      {"import", foreign, viaDot, "--types", types, "--type", "T", "--format", "F"},
+      {"export", foreign, foreign, "--types", types},
+      {"export", foreign, viaDot, "--types", types},
+  };
+  const Bytes typeBytes = ReadFileBytes(types);
+  for (const std::vector<std::string>& command : commands) {
+    try {
+      Convert(command);
+      ADD_FAILURE() << testing::PrintToString(command) << " accepted";
+    } catch (const ConvertError& error) {
+      EXPECT_NE(std::string(error.what()).find("is the input file"), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(ReadFileBytes(foreign), HexBytes("F0 43 00 F7"));
+  EXPECT_EQ(ReadFileBytes(types), typeBytes);
+}
+
 }  // namespace

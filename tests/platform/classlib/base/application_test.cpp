@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 #include "platform/classlib/base/exceptions.h"
@@ -9,21 +10,17 @@
 
 namespace {
 
-struct Shown {
-  std::string text, caption;
-};
-
 class ApplicationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetErrorBoxService([this](const std::string& text, const std::string& caption) {
-      shown.push_back({text, caption});
-    });
+    auto box = std::make_unique<RecordingErrorBox>();
+    boxes = box.get();
+    SetErrorBox(std::move(box));
     Application->Title = "Patchwright";
     Application->OnException = nullptr;
   }
-  void TearDown() override { SetErrorBoxService(nullptr); }
-  std::vector<Shown> shown;
+  void TearDown() override { SetErrorBox(nullptr); }
+  RecordingErrorBox* boxes = nullptr;
 };
 
 }  // namespace
@@ -41,9 +38,19 @@ TEST(ErrorBoxText, AddsAFullStopUnlessTheTextAlreadyEndsInOne) {
 
 TEST_F(ApplicationTest, ShowExceptionUsesTheTitleAsCaption) {
   Application->ShowException(ERangeError("Range check error"));
+  ASSERT_EQ(boxes->Boxes.size(), 1u);
+  EXPECT_EQ(boxes->Boxes[0].first, "Range check error.");
+  EXPECT_EQ(boxes->Boxes[0].second, "Patchwright");
+}
+
+TEST_F(ApplicationTest, RunningOutOfMemoryIsSaidInWords) {
+  try {
+    throw std::bad_alloc();
+  } catch (...) {
+    Application->HandleException();
+  }
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, "Range check error.");
-  EXPECT_EQ(shown[0].caption, "Patchwright");
+  EXPECT_EQ(shown[0].text, "Out of memory.");
 }
 
 TEST_F(ApplicationTest, HandleExceptionPrefersOnException) {
@@ -52,8 +59,8 @@ TEST_F(ApplicationTest, HandleExceptionPrefersOnException) {
   } catch (...) {
     Application->HandleException();
   }
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, "bad number.");
+  ASSERT_EQ(boxes->Boxes.size(), 1u);
+  EXPECT_EQ(boxes->Boxes[0].first, "bad number.");
 
   std::string seen;
   Application->OnException = TExceptionEvent([&](TObject*, const std::exception& e) { seen = e.what(); });
@@ -63,7 +70,7 @@ TEST_F(ApplicationTest, HandleExceptionPrefersOnException) {
     Application->HandleException();
   }
   EXPECT_EQ(seen, "handled elsewhere");
-  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_EQ(boxes->Boxes.size(), 1u);
 }
 
 TEST_F(ApplicationTest, ExceptionInPostedMessageHandlerReachesTheErrorBox) {
@@ -71,9 +78,9 @@ TEST_F(ApplicationTest, ExceptionInPostedMessageHandlerReachesTheErrorBox) {
   ASSERT_TRUE(PostMessage(w, WM_USER, 0, 0));
   DispatchPostedMessages();
   DeallocateHWnd(w);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, "Out of memory.");
-  EXPECT_EQ(shown[0].caption, "Patchwright");
+  ASSERT_EQ(boxes->Boxes.size(), 1u);
+  EXPECT_EQ(boxes->Boxes[0].first, "Out of memory.");
+  EXPECT_EQ(boxes->Boxes[0].second, "Patchwright");
 }
 
 TEST(TApplication, ExeNameIsTheRunningProgram) {

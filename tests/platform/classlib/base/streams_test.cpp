@@ -89,3 +89,65 @@ TEST(TFileStream, WriteToReadOnlyStreamFailsAsWriteError) {
   TFileStream s(path.string(), fmOpenRead);
   EXPECT_THROW(s.WriteBuffer("x", 1), EWriteError);
 }
+
+namespace {
+
+// The read system calls this process has made so far, as the kernel counts them.
+long ReadCalls() {
+  std::ifstream io("/proc/self/io");
+  for (std::string key; io >> key;) {
+    long value = 0;
+    io >> value;
+    if (key == "syscr:") return value;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// The file is read at the open; reads, seeks and positions afterwards are served from memory,
+// with the class library's rules: short counts at the end, a seek before the start stays at 0.
+TEST(TFileStream, ReadsTheFileOnceAndServesSeeksFromMemory) {
+  auto path = TempFile("once.bin");
+  std::string bytes;
+  for (int i = 0; i < 4096; ++i) bytes.push_back(static_cast<char>(i * 7));
+  WriteFile(path, bytes);
+  TFileStream s(path.string(), fmOpenRead);
+  const long first = ReadCalls();
+  const long before = ReadCalls();
+  const long ofReadCalls = before - first;  // the calls that reading the count itself makes
+  ASSERT_GE(first, 0);
+  std::uint8_t out[16] = {};
+  for (int i = 0; i < 2000; ++i) {
+    s.SetPosition((i * 37) % 4096);
+    ASSERT_EQ(s.Position(), (i * 37) % 4096);
+    s.ReadBuffer(out, 1);
+    ASSERT_EQ(out[0], static_cast<std::uint8_t>(bytes[static_cast<std::size_t>((i * 37) % 4096)]));
+  }
+  EXPECT_EQ(s.Size(), 4096);
+  EXPECT_EQ(ReadCalls() - before, ofReadCalls) << "no read system call after the open";
+
+  EXPECT_EQ(s.Seek(-10, soFromEnd), 4086);
+  EXPECT_EQ(s.Read(out, 16), 10);
+  EXPECT_EQ(s.Seek(-5000, soFromCurrent), 0);
+  EXPECT_EQ(s.Seek(5000, soFromBeginning), 5000);
+  EXPECT_EQ(s.Read(out, 1), 0);
+  EXPECT_THROW(s.ReadBuffer(out, 1), EReadError);
+}
+
+TEST(TFileStream, RefusesWhatIsNoRegularFileOrTooLarge) {
+  auto path = TempFile("sized.bin");
+  WriteFile(path, "0123456789");
+  EXPECT_NO_THROW(TFileStream(path.string(), fmOpenRead, 10));
+  const std::pair<std::string, std::int64_t> cases[] = {{path.string(), 9},
+                                                        {path.parent_path().string(), kMaxProgramFileBytes},
+                                                        {"/dev/zero", kMaxProgramFileBytes}};
+  for (const auto& [file, limit] : cases) {
+    try {
+      TFileStream s(file, fmOpenRead, limit);
+      ADD_FAILURE() << file << " opened";
+    } catch (const EFOpenError& e) {
+      EXPECT_EQ(e.Message().rfind("Cannot open file " + file + ": it ", 0), 0u) << e.Message();
+    }
+  }
+}

@@ -1,4 +1,4 @@
-#include "platform/classlib/base/text.h"
+#include "platform/classlib/base/qt_text.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,21 @@ TEST(FoldCase1252, EveryFoldedByteIsAFixedPoint) {
     unsigned char f = FoldCase1252(static_cast<unsigned char>(b));
     EXPECT_EQ(FoldCase1252(f), f) << "byte " << b;
   }
+}
+
+TEST(LowerCase1252, UndoesFoldCaseOnEveryLetter) {
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    const unsigned char folded = FoldCase1252(byte);
+    const unsigned char lowered = LowerCase1252(byte);
+    if (folded != byte) {
+      EXPECT_EQ(LowerCase1252(folded), byte) << "byte " << b;
+    }
+    if (lowered != byte) {
+      EXPECT_EQ(FoldCase1252(lowered), byte) << "byte " << b;
+    }
+  }
+  EXPECT_EQ(LowerCaseText1252("\xC9T\xC9 \x8A\x9F \xD7\xDF Az"), "\xE9t\xE9 \x9A\xFF \xD7\xDF az");
 }
 
 TEST(CompareText, IgnoresCaseThenComparesBytes) {

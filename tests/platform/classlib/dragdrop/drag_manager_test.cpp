@@ -186,4 +186,64 @@ TEST(DragManagerTest, ADropHandlerMayFreeTheSource) {
   EXPECT_EQ(DragManager().Source(), nullptr);
 }
 
+// Two bank windows at the same place: the drop goes to the window on top in stacking order,
+// whichever was activated last.
+TEST(DragManagerTest, ADropBetweenOverlappingFormsLandsOnTheTopOne) {
+  struct Case {
+    const char* what;
+    std::function<void(TForm& upper, TForm& lower)> arrange;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the upper one brought to the front after the lower one was activated",
+       [](TForm& upper, TForm& lower) {
+         Activate(lower);
+         upper.BringToFront();
+       },
+       "Upper"},
+      {"the lower one activated last", [](TForm&, TForm& lower) { Activate(lower); }, "Lower"},
+      {"the upper one stays on top",
+       [](TForm& upper, TForm& lower) {
+         upper.SetFormStyle(fsStayOnTop);
+         Activate(lower);
+       },
+       "Upper"},
+      {"the lower one sent to the back after its activation",
+       [](TForm&, TForm& lower) {
+         Activate(lower);
+         lower.SendToBack();
+       },
+       "Upper"},
+      {"the upper one minimised covers nothing",
+       [](TForm& upper, TForm& lower) {
+         upper.BringToFront();
+         upper.SetWindowState(wsMinimized);
+         Activate(lower);
+         lower.SendToBack();
+       },
+       "Lower"},
+  };
+  for (const Case& c : cases) {
+    Banks b;
+    TForm* lower = CreateForm<TForm>();
+    TForm* upper = CreateForm<TForm>();
+    std::vector<std::string> drops;
+    for (auto [form, name] : {std::pair{lower, "Lower"}, std::pair{upper, "Upper"}}) {
+      TPanel* panel = b.Panel(*form, name);
+      On(panel->OnDragOver, [](TObject*, TObject*, int, int, TDragState, bool& ok) { ok = true; });
+      On(panel->OnDragDrop, [&drops](TObject* sender, TObject*, int, int) {
+        drops.push_back(static_cast<TComponent*>(sender)->Name());
+      });
+      ShowAt(*form, 100, 300);  // below both bank windows
+    }
+    c.arrange(*upper, *lower);
+    TControl& spot = *upper->Controls(0);
+    b.Press();
+    b.MoveTo(spot);
+    b.ReleaseOver(spot);
+    EXPECT_EQ(drops, std::vector<std::string>{c.expected}) << c.what;
+    DestroyApplicationForms();
+  }
+}
+
 }  // namespace

@@ -19,6 +19,12 @@ TestServices& current() {
   return services;
 }
 
+class TestErrorBox : public ErrorBox {
+  void Show(const std::string& text, const std::string& caption) override {
+    current().errorBoxes.emplace_back(text, caption);
+  }
+};
+
 // Fresh recorders before every test; the forms of a test go with it.
 class ServiceReset : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
@@ -37,9 +43,7 @@ class ServiceReset : public testing::EmptyTestEventListener {
       current().openedUrls.push_back(url);
       return true;
     });
-    SetErrorBoxService([](const std::string& text, const std::string& caption) {
-      current().errorBoxes.emplace_back(text, caption);
-    });
+    SetErrorBox(std::make_unique<TestErrorBox>());
     SetEventErrorHandler(nullptr);
     SetKeyStateService(nullptr);
   }

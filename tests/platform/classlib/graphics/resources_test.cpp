@@ -58,7 +58,13 @@ TEST(Resources, ButtonGlyphsLogoAndHandCursor) {
   }
   const auto logo = LoadBitmapResource("Logo");
   EXPECT_GT(logo->Width(), 100);
-  EXPECT_EQ(ResourceNames("bmp").size(), 2u + 9u + 1u);
+  for (const char* name : {"NewBank", "GlobalParameters", "About", "Leave"}) {
+    const auto glyph = LoadBitmapResource(name);
+    EXPECT_EQ(glyph->Width(), 24) << name;
+    EXPECT_EQ(glyph->Height(), 24) << name;
+  }
+  EXPECT_EQ(ResourceNames("bmp").size(), 2u + 9u + 1u + 4u);
+  for (const char* name : {"Main1", "Main2"}) EXPECT_EQ(LoadIconResource(name)->Width(), 32) << name;
 
   const QCursor hand = LoadCursorResource("HAND");
   EXPECT_EQ(hand.shape(), Qt::BitmapCursor);
