@@ -156,8 +156,27 @@ std::int32_t CollapseDoubledF0(HugeBuffer& buffer, std::int32_t size) {
   return size;
 }
 
+namespace {
+
+// True when some byte is F8 or above: eight bytes at a time, bit 7 of a byte surviving the shifts
+// and ands only when its bits 7..3 are all set.
+bool HasRealTimeByte(std::span<const std::uint8_t> bytes) {
+  std::size_t p = 0;
+  for (; p + 8 <= bytes.size(); p += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + p, 8);
+    if ((word & word << 1 & word << 2 & word << 3 & word << 4 & 0x8080808080808080) != 0) return true;
+  }
+  for (; p < bytes.size(); ++p)
+    if (bytes[p] >= kFirstRealTime) return true;
+  return false;
+}
+
+}  // namespace
+
 std::optional<std::vector<std::uint8_t>> DropRealTimeBytes(std::span<const std::uint8_t> bytes) {
-  std::optional<std::vector<std::uint8_t>> kept;  // copied only once a byte is dropped
+  if (!HasRealTimeByte(bytes)) return std::nullopt;  // the usual file: nothing to look at closer
+  std::optional<std::vector<std::uint8_t>> kept;     // copied only once a byte is dropped
   for (std::size_t p = 0; p < bytes.size();) {
     if (bytes[p] != kF0) {
       if (kept) kept->push_back(bytes[p]);
