@@ -26,6 +26,21 @@ std::vector<std::uint8_t> BufferBytes(const HugeBuffer& buffer, std::int32_t siz
   return HugeBufferCopy(buffer, 0, std::clamp(size, 0, buffer.Size()));
 }
 
+std::uint64_t WordAt(std::span<const std::uint8_t> bytes, std::size_t p) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes.data() + p, 8);
+  return word;
+}
+
+// Whether a byte of Word has its top Count bits all set (F0 and above for 4, F8 and above for 5):
+// bit 7 of a byte survives the shifts and ands only then. Most words hold no byte of 80 or above
+// and are done after the first test.
+bool HasByteWithTopBits(std::uint64_t word, int count) {
+  std::uint64_t set = word & 0x8080808080808080;
+  for (int shift = 1; shift < count && set != 0; ++shift) set &= word << shift;
+  return set != 0;
+}
+
 bool ChecksumsInBankData(const TSET& bankType) {
   return HasPerSoundChecksum(bankType) && (bankType.DumpMode == 0 || bankType.DumpMode == 3);
 }
@@ -65,14 +80,10 @@ class PayloadExtractor {
   bool Open() const { return position_ > 0; }
   bool InPayload() const { return Open() && position_ > std::max(headerLength_, 1); }
 
-  // Eight bytes at a time: bit 7 of a byte survives the shifts and ands only when its bits 7..4
-  // are all set, that is when it is F0 or above.
+  // Eight bytes at a time, up to a word holding a byte of F0 or above.
   static std::size_t EndOfPlainRun(std::span<const std::uint8_t> bytes, std::size_t p) {
-    for (; p + 8 <= bytes.size(); p += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, bytes.data() + p, 8);
-      if ((word & word << 1 & word << 2 & word << 3 & 0x8080808080808080) != 0) break;
-    }
+    for (; p + 8 <= bytes.size(); p += 8)
+      if (HasByteWithTopBits(WordAt(bytes, p), 4)) break;
     while (p < bytes.size() && bytes[p] < kF0) ++p;
     return p;
   }
@@ -158,15 +169,11 @@ std::int32_t CollapseDoubledF0(HugeBuffer& buffer, std::int32_t size) {
 
 namespace {
 
-// True when some byte is F8 or above: eight bytes at a time, bit 7 of a byte surviving the shifts
-// and ands only when its bits 7..3 are all set.
+// True when some byte is F8 or above, eight bytes at a time.
 bool HasRealTimeByte(std::span<const std::uint8_t> bytes) {
   std::size_t p = 0;
-  for (; p + 8 <= bytes.size(); p += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + p, 8);
-    if ((word & word << 1 & word << 2 & word << 3 & word << 4 & 0x8080808080808080) != 0) return true;
-  }
+  for (; p + 8 <= bytes.size(); p += 8)
+    if (HasByteWithTopBits(WordAt(bytes, p), 5)) return true;
   for (; p < bytes.size(); ++p)
     if (bytes[p] >= kFirstRealTime) return true;
   return false;
