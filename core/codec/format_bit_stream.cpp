@@ -131,6 +131,42 @@ class Pending {
     Put(GatherNibbles(LsbFirst ? bytes : NibblesInStreamOrder(bytes)), 32);
   }
 
+  // Without a branch: writes eight payload bytes at Out from the oldest 32 bits and gives 8 when
+  // 32 bits were pending (they are taken then), else 0 (the bytes are written over later).
+  // Needs fewer than 64 bits pending.
+  unsigned FlushEightNibblesInto(std::uint8_t* out) {
+    const bool full = bits_ >= 32;
+    const unsigned taken = full ? 32 : 0;
+    std::uint64_t oldest = 0;
+    if constexpr (LsbFirst) {
+      oldest = pending_ & 0xFFFFFFFF;
+      pending_ >>= taken;
+    } else {
+      oldest = pending_ >> (full ? bits_ - 32 : 0) & 0xFFFFFFFF;
+    }
+    bits_ -= taken;
+    const std::uint64_t bytes = SpreadNibbles(oldest);
+    const std::uint64_t word = LsbFirst ? bytes : NibblesInStreamOrder(bytes);
+    std::memcpy(out, &word, 8);
+    return full ? 8 : 0;
+  }
+
+  // Without a branch: takes in eight payload bytes when fewer than 32 bits are pending; gives how
+  // many it took.
+  unsigned FillEightNibblesFrom(const std::uint8_t* in) {
+    const bool empty = bits_ < 32;
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, in, 8);
+    const std::uint64_t nibbles = GatherNibbles(LsbFirst ? bytes : NibblesInStreamOrder(bytes));
+    if constexpr (LsbFirst) {
+      pending_ |= (empty ? nibbles : 0) << bits_;
+    } else {
+      pending_ = empty ? pending_ << 32 | nibbles : pending_;
+    }
+    bits_ += empty ? 32 : 0;
+    return empty ? 8 : 0;
+  }
+
  private:
   // Most significant first, the stream's first nibble is the top one of 32 bits.
   static std::uint64_t NibblesInStreamOrder(std::uint64_t bytes) { return __builtin_bswap64(bytes); }
@@ -147,7 +183,16 @@ void EncodeBits(Data data, Out payload, const SoundCoding& coding) {
   Pending<LsbFirst> pending;
   std::uint8_t* out = payload.data();
   std::uint8_t* const end = payload.data() + payload.size();
-  for (const std::uint8_t byte : data) {
+  // Four data bytes (32 bits at most), then eight nibbles out if there are as many.
+  std::size_t k = 0;
+  for (; data.size() - k >= 4 && end - out >= 8; k += 4) {
+    for (std::size_t i = 0; i < 4; ++i) {
+      const unsigned count = cycle.Next();
+      pending.Put(data[k + i] & LowBits(count), count);
+    }
+    out += pending.FlushEightNibblesInto(out);
+  }
+  for (const std::uint8_t byte : data.subspan(k)) {
     const unsigned count = cycle.Next();
     pending.Put(byte & LowBits(count), count);
     if (pending.Bits() >= 32 && end - out >= 8) {
@@ -172,7 +217,13 @@ void DecodeBits(Data payload, Out data, const SoundCoding& coding) {
   Pending<LsbFirst> pending;
   const std::uint8_t* in = payload.data();
   const std::uint8_t* const inEnd = payload.data() + payload.size();
-  for (std::uint8_t& byte : data) {
+  // At least 32 bits pending, then four data bytes (32 bits at most).
+  std::size_t k = 0;
+  for (; data.size() - k >= 4 && inEnd - in >= 8; k += 4) {
+    in += pending.FillEightNibblesFrom(in);
+    for (std::size_t i = 0; i < 4; ++i) data[k + i] = static_cast<std::uint8_t>(pending.Take(cycle.Next()));
+  }
+  for (std::uint8_t& byte : data.subspan(k)) {
     const unsigned count = cycle.Next();
     if (pending.Bits() < count) {
       if (inEnd - in >= 8) {
