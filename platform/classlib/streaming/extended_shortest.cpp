@@ -172,7 +172,7 @@ Bounds Scaled(const Power& p, int shift) {
   if (shift >= 128) return {0, 1};
   const U128 low = p.f >> shift;
   if (p.exact) return {low, (p.f & Mask(shift)) == 0 ? low : low + 1};
-  return {low, low + (kPowerError >> shift) + 2};
+  return {low, low + (shift < 32 ? kPowerError >> shift : 0u) + 2};
 }
 
 // Whether an error within Error lies within the half gap Gap: nothing when the bounds leave it open.
