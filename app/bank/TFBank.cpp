@@ -6,6 +6,7 @@
 #include "app/controls/TCombobox2.h"
 #include "app/controls/select_combo_text.h"
 #include "core/banks/delayed_send.h"
+#include "core/banks/sound_moves.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/edition_window.h"
@@ -64,6 +65,7 @@ TFBank::TFBank(TComponent* owner) : TForm(owner) {
   SetName("Fbank");
   SetBorderStyle(bsSingle);
   SetBorderIcons(biSystemMenu | biMinimize);
+  SetHelpContext(kHelpContext);
   BuildControls();
   OnCreate = TNotifyEvent([this](TObject* sender) { FormCreate(sender); });
   OnActivate = TNotifyEvent([this](TObject* sender) { FormActivate(sender); });
@@ -276,11 +278,14 @@ void TFBank::ShowIcon() {
 }
 
 void TFBank::Reset() {
+  // The layout is made on a normal window; one restored minimised from a bank record stays so.
+  const bool minimized = WindowMinimized();
   SetWindowState(wsNormal);
   if (Names->Visible())
     HeaderLayout();
   else
     GridLayout();
+  if (minimized) SetWindowState(wsMinimized);
 }
 
 void TFBank::HeaderLayout() {
@@ -495,17 +500,6 @@ std::vector<SoundChoice> TFBank::InitComboWithSnds(TComboBox& combo, bool includ
       SoundChoices(SoundList.get(), includeLibrarySounds, includeEmpty, bankType);
   for (const SoundChoice& choice : choices) combo.Items().Add(choice.Name);
   return choices;
-}
-
-void TFBank::Append(SoundNode* source) {
-  if (!BankType) return;
-  if (!SoundList) {
-    SoundList = NewSoundList(*BankType);
-    Sounds1->SetEnabled(true);
-  }
-  AppendSounds(SoundList.get(), *BankType, source);
-  Modified = 1;
-  if (Sounds->Visible()) ScrollBar1Scroll(FirstShown);
 }
 
 void TFBank::BankListDropDown(TObject*) {

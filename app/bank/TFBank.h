@@ -88,8 +88,6 @@ class TFBank : public TForm, public BankWindow {
   // Fills Combo with the sounds of this bank that pass the tests; gives the sounds in item order.
   std::vector<SoundChoice> InitComboWithSnds(TComboBox& combo, bool includeLibrarySounds, bool includeEmpty,
                                              const TSET* bankType);
-  // Moves the sounds of Source into this bank's empty slots.
-  void Append(SoundNode* source);
   bool Delete_Confirm() { return DeleteConfirm(); }
 
   // The panel showing sound Index, or nullptr when it is not on the page.

@@ -49,6 +49,7 @@ TFCopyTo::TFCopyTo(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetCaption("Sounds Copy / Swap");
+  SetHelpContext(kHelpContext);
   SetClientWidth(394);
   SetClientHeight(153);
   BuildControls();

@@ -1,6 +1,6 @@
 // The decisions of the bank window, free of Qt: the grid's geometry and which sound each panel
-// shows, a panel's text, what a mouse action does, which drops are allowed, and how sounds are
-// copied, swapped and appended between banks.
+// shows, a panel's text, what a mouse action does and which drops are allowed. Moving the sounds
+// themselves is core/banks/sound_moves.
 #pragma once
 
 #include <array>
@@ -53,13 +53,3 @@ GridMouseAction MouseActionFor(TMouseButton button, TShiftState shift, bool onSo
 // Whether Source may be dropped on Target, with the source and target banks' types.
 bool CopyOk(const SoundNode* source, const SoundNode* target, const TSET& sourceBank, const TSET& targetBank,
             bool ctrl);
-
-// Copies Source over Target. A sound landing in a bank that is no library ends with a block of
-// the bank type's size: its first bytes, zeros after; nothing reads or writes past a block.
-void CopySound(const SoundNode& source, const TSET& targetBank, SoundNode& target);
-// Exchanges the two sounds (blocks, names, empty flags); each side then takes its bank's type,
-// or the sound's own in a library, and a side in a bank that is no library is fitted to its size.
-void SwapSounds(SoundNode& source, const TSET& sourceBank, SoundNode& target, const TSET& targetBank);
-// Moves the sounds of Source into the empty slots of the bank's List, in order; a source left
-// over keeps its sound. Gives the number of sounds moved.
-int AppendSounds(SoundNode* list, const TSET& bankType, SoundNode* source);

@@ -1,17 +1,24 @@
 #include "app/dialogs/TFHint.h"
 
+#include <algorithm>
+
 #include "app/dialogs/usage_hint.h"
 #include "platform/classlib/controls/TLabel.h"
 #include "platform/classlib/controls/make_control.h"
 
 TFHint* FHint = nullptr;
 
+namespace {
+constexpr int kDesignedWidth = 265;
+constexpr int kDesignedHeight = 77;
+}  // namespace
+
 TFHint::TFHint(TComponent* owner) : TForm(owner) {
   SetName("FHint");
   SetBorderStyle(bsDialog);
   SetBorderIcons(biSystemMenu);
-  SetClientWidth(265);
-  SetClientHeight(77);
+  SetClientWidth(kDesignedWidth);
+  SetClientHeight(kDesignedHeight);
   SetLeft(29);
   SetTop(355);
   SetCaption("Edit controls");
@@ -35,5 +42,15 @@ void TFHint::ShowUsageHint(std::uint8_t kind) {
   if (!hint) return;
   SetCaption(hint->Caption);
   Hint->SetCaption(hint->Text);
+  FitToHint();
   Show();
+}
+
+// The designed size holds the hint in the original font; a wider font would cut its lines, so
+// the window grows until the whole text shows, and never shrinks below its design.
+void TFHint::FitToHint() {
+  Hint->SetAutoSize(true);
+  SetClientWidth(std::max(kDesignedWidth, Hint->Left() + Hint->Width() + 8));
+  SetClientHeight(std::max(kDesignedHeight, Hint->Top() + Hint->Height() + 4));
+  Hint->SetAutoSize(false);
 }

@@ -22,6 +22,9 @@ class TFHint : public TForm {
   TLabel* Hint = nullptr;
   std::uint8_t HideBankHelp = 0;     // no controls help on bank windows
   std::uint8_t HideEditionHelp = 0;  // no controls help on edition windows (kept and stored only)
+
+ private:
+  void FitToHint();
 };
 
 // The program's hint window once it is made; nullptr before and after.

@@ -6,6 +6,7 @@
 #include "core/banktype/TSLIST.h"
 #include "core/common/confirm.h"
 #include "core/startup/new_bank_window.h"
+#include "midi/player/TMediaPlayer.h"
 #include "platform/classlib/base/application.h"
 #include "platform/classlib/controls/TImage.h"
 #include "platform/classlib/controls/TShape.h"
@@ -89,6 +90,9 @@ void TFMenu::BuildControls() {
   Timer.SetEnabled(false);
   Timer.SetInterval(kSendDelayMs);
   Timer.SetOnTimer([this] { TimerTimer(); });
+
+  mPlayer = CreateComponent<TMediaPlayer>(*this);
+  mPlayer->SetName("mPlayer");
 
   ExecPopupMenu2 = CreateComponent<TPopupMenu>(*this);
   ExecPopupMenu2->SetName("ExecPopupMenu2");

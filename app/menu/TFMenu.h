@@ -1,7 +1,8 @@
 // The main window: a borderless tool bar that opens bank windows, the Global parameters window and
 // the About box, and ends the program. It also carries what the other windows share: the one-shot
 // send timer of edited sounds, the active edition window, the bank type new bank windows start
-// with, the edition windows' popup menu, their button pictures and the red frame shape.
+// with, the edition windows' popup menu, their button pictures, the red frame shape and the
+// player of MIDI files.
 #pragma once
 
 #include "platform/classlib/controls/guarded.h"
@@ -12,6 +13,7 @@
 class BankWindow;
 class EditionWindow;
 class TImage;
+class TMediaPlayer;
 class TMenuItem;
 class TPopupMenu;
 class TSET;
@@ -60,6 +62,7 @@ class TFMenu : public TForm {
   TSpeedButton* Exit = nullptr;
   TTimer Timer1;
   TTimer Timer;
+  TMediaPlayer* mPlayer = nullptr;  // plays the MIDI file of "Create &MIDI file and send"
   TPopupMenu* ExecPopupMenu2 = nullptr;
   TMenuItem* Save2 = nullptr;
   TMenuItem* Restore2 = nullptr;

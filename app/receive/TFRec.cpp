@@ -273,7 +273,7 @@ void TFRec::CreateClick(TObject*) {
   const std::uint8_t slot = TakeFreeBankSlot();
   if (slot == 0) return;  // eight bank windows are open: the window stays
   BankWindow* window = BankWindowTable[slot];
-  window->Show();
+  window->ShowWindow();
   window->SetBankType(const_cast<TSET*>(BankType));
   AppendReceivedSounds(*window, reception_->TakeList());
   window->Sounds1Click();
@@ -286,7 +286,7 @@ void TFRec::UpdateClick(TObject*) {
   bool open = false;
   for (int slot = 1; slot <= kBankWindowSlots; ++slot) open = open || BankWindowTable[slot] == CallingBank;
   if (!open) return;
-  CallingBank->SoundList.reset();  // replaced without the "not saved" question
+  CallingBank->ReplaceSoundList(nullptr);  // replaced without the "not saved" question
   AppendReceivedSounds(*CallingBank, reception_->TakeList());
   CallingBank->SetNamesVisible(false);
   CallingBank->Reset();

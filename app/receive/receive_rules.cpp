@@ -17,18 +17,5 @@ std::optional<std::string> TemplateTextOnExit(const std::string& text) {
 }
 
 int AppendReceivedSounds(BankWindow& window, SoundList received) {
-  if (!window.SoundList && window.BankType) window.SoundList = NewSoundList(*window.BankType);
-  int moved = 0;
-  SoundNode* from = received.get();
-  for (SoundNode* slot = window.SoundList.get(); slot && from; slot = slot->Next.get()) {
-    if (!slot->Empty) continue;
-    slot->Data = std::move(from->Data);
-    slot->StoredName = std::move(from->StoredName);
-    slot->Empty = from->Empty;
-    from->Empty = 1;  // what is left of the received slot is an empty one
-    from = from->Next.get();
-    ++moved;
-  }
-  window.Modified = 1;
-  return moved;
+  return window.Append(received.get());
 }

@@ -2,28 +2,15 @@
 
 #include "core/banks/bank_editors.h"
 #include "core/banks/bank_window_table.h"
+#include "core/banks/sound_moves.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
 #include "core/common/confirm.h"
 #include "core/settings/TGLOBAL.h"
 #include "core/sounds/sound_list.h"
+#include "platform/os/name_case.h"
 
 namespace {
-
-// Windows-1252 lower case: ASCII and the accented capitals.
-char LowerCase1252(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
-  if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
-  if (b == 0x8A || b == 0x8C || b == 0x8E) return static_cast<char>(b + 16);
-  if (b == 0x9F) return static_cast<char>(0xFF);
-  return c;
-}
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = LowerCase1252(c);
-  return text;
-}
 
 bool BanksSavedAtExit() {
   return GlobalSettings && GlobalSettings->BanksSaved;
@@ -38,7 +25,7 @@ void BankWindow::SetFileName(const std::string& name) {
 }
 
 void BankWindow::UpdateCaption() {
-  ShowCaption(BankName() + " - " + LowerCase(BankFileName));
+  ShowCaption(BankName() + " - " + LowerCaseText1252(BankFileName));
 }
 
 void BankWindow::SetBankType(TSET* bankType) {
@@ -85,6 +72,18 @@ bool BankWindow::FormClose() {
 void BankWindow::ReplaceSoundList(std::unique_ptr<SoundNode> list) {
   CloseEditorsOfBank(*this);
   SoundList = std::move(list);
+}
+
+int BankWindow::Append(SoundNode* source) {
+  if (!BankType) return 0;
+  if (!SoundList) {
+    SoundList = NewSoundList(*BankType);
+    ShowBankType(*BankType);
+  }
+  const int moved = AppendSounds(SoundList.get(), *BankType, source);
+  Modified = 1;
+  if (!NamesVisible()) ScrollBar1Scroll(FirstShown);
+  return moved;
 }
 
 void PlainBankWindow::SetBankName(const std::string& name) {

@@ -79,6 +79,10 @@ class BankWindow : public BankState {
   // Replaces the sound list; the edition windows bound to the old one are unbound first, and
   // the old list is freed.
   void ReplaceSoundList(std::unique_ptr<SoundNode> list);
+  // Moves the sounds of Source into the bank's empty slots (a bank without a list gets a new one
+  // first) and marks the bank modified; the sounds left over stay in Source. Gives the number of
+  // sounds moved.
+  int Append(SoundNode* source);
 
  protected:
   // Renews the caption from the bank name and the file name.

@@ -89,6 +89,33 @@ constexpr BankTypeField kBankTypeFields[] = {
     {"(reserved)", Reserved, 10, {}, 0, &L::ReservedTail},
 };
 
+constexpr StoredParamField kParamEntryFields[] = {
+    {"name", Text, 255, {}},
+    {"min", Signed, 2, &StoredParam::Min},
+    {"max", Signed, 2, &StoredParam::Max},
+    {"offset", Signed, 2, &StoredParam::Offset},
+    {"bits", Unsigned, 1, &StoredParam::Bits},
+};
+
+using V = TVIRTUAL;
+
+// "Patchwright 1.0" stores two bit fields; its third is unused.
+constexpr VirtualParamField kVirtualParamFields[] = {
+    {"name", LongText, 0xFFFF, {}},
+    {"Offset", Signed, 4, &V::Offset, 0},
+    {"Bits", Unsigned, 1, &V::Bits, 0},
+    {"Shift", Unsigned, 1, &V::Shift, 0},
+    {"Offset", Signed, 4, &V::Offset, 1},
+    {"Bits", Unsigned, 1, &V::Bits, 1},
+    {"Shift", Unsigned, 1, &V::Shift, 1},
+    {"Offset", Signed, 4, &V::Offset, 2, &L::VirtualField3, nullptr, -1},
+    {"Bits", Unsigned, 1, &V::Bits, 2, &L::VirtualField3, nullptr, 0},
+    {"Shift", Unsigned, 1, &V::Shift, 2, &L::VirtualField3, nullptr, 0},
+    {"DisplayOffset", Signed, 4, &V::DisplayOffset},
+    {"Min", Signed, 4, &V::Min},
+    {"Max", Signed, 4, &V::Max},
+};
+
 constexpr ImportFormatField kImportFormatFields[] = {
     {"Name", Text, 255, &F::Name},
     {"ReservedFlag", Unsigned, 1, &F::ReservedFlag},
@@ -113,6 +140,12 @@ constexpr ImportFormatField kImportFormatFields[] = {
 
 std::span<const BankTypeField> BankTypeRecordFields() {
   return kBankTypeFields;
+}
+std::span<const StoredParamField> ParamEntryFields() {
+  return kParamEntryFields;
+}
+std::span<const VirtualParamField> VirtualParamFields() {
+  return kVirtualParamFields;
 }
 std::span<const ImportFormatField> ImportFormatRecordFields() {
   return kImportFormatFields;

@@ -27,29 +27,15 @@ int StoredRawMin(const ParamDef& p) {
 void WriteParamDefs(TStream& s, const TOFFSETLIST& params) {
   WriteBlockCount(s, params.Items.size(), "parameters");
   for (const ParamDef& p : params.Items) {
-    const int rawMin = StoredRawMin(p);
-    WriteShortString(s, "");
-    WriteI16(s, static_cast<std::int16_t>(rawMin - p.DisplayOffset));
-    WriteI16(s, static_cast<std::int16_t>(p.RawMax - p.DisplayOffset));
-    WriteI16(s, p.DisplayOffset);
-    WriteU8(s, p.Bits);
+    const StoredParam entry{static_cast<std::int16_t>(StoredRawMin(p) - p.DisplayOffset),
+                            static_cast<std::int16_t>(p.RawMax - p.DisplayOffset), p.DisplayOffset, p.Bits};
+    WriteRecordFields(s, entry, ParamEntryFields(), BankTypeFileLayout{});
   }
 }
 
 void WriteVirtualParams(TStream& s, const TVIRTUALLIST& virtuals, const BankTypeFileLayout& layout) {
   WriteBlockCount(s, virtuals.Items.size(), "virtual parameters");
-  const size_t fields = layout.VirtualField3 ? 3 : 2;
-  for (const TVIRTUAL& v : virtuals.Items) {
-    WriteU16(s, 0);  // name
-    for (size_t n = 0; n < fields; ++n) {
-      WriteI32(s, v.Offset[n]);
-      WriteU8(s, v.Bits[n]);
-      WriteU8(s, v.Shift[n]);
-    }
-    WriteI32(s, v.DisplayOffset);
-    WriteI32(s, v.Min);
-    WriteI32(s, v.Max);
-  }
+  for (const TVIRTUAL& v : virtuals.Items) WriteRecordFields(s, v, VirtualParamFields(), layout);
 }
 
 void WriteEditionWindows(TStream& s, const TWINDOWS& windows) {

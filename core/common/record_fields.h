@@ -16,24 +16,33 @@ enum class StoredAs : std::uint8_t {
   Signed,     // little-endian, Width bytes, two's complement
   Char,       // one byte holding a character
   Text,       // a length byte and that many characters, of which the member keeps Width at most
+  LongText,   // the same with a 16-bit length
   FixedText,  // a length byte and Width character positions, of which the first length are the text
   Reserved,   // Width bytes of no meaning: written as zeros, skipped on reading
   Block,      // a nested block that its member's own reader and writer move
 };
 
 // Member: a std::variant of the record's member pointers, with std::monostate for a value that no
-// member keeps. Layout: what the record's version text says is stored (a struct of flags).
+// member keeps (read and dropped; written as zeros, or as an empty text). Layout: what the record's
+// version text says is stored (a struct of flags).
 template <class Member, class Layout>
 struct RecordField {
   std::string_view Name;
   StoredAs Type;
-  std::uint16_t Width;  // bytes, or characters for the two texts
+  std::uint16_t Width;  // bytes; for a text, the most characters it holds
   Member Target;
   std::uint8_t Element = 0;          // which element, for a member that is an array
   bool Layout::*StoredIf = nullptr;  // nullptr: every version stores the field
   bool Layout::*KeptIf = nullptr;    // nullptr: kept whenever stored; else reset to Default unless set
   std::int32_t Default = 0;          // what a version that does not store or keep the field gives
 };
+
+inline bool IsText(StoredAs type) {
+  return type == StoredAs::Text || type == StoredAs::LongText || type == StoredAs::FixedText;
+}
+
+// The layout of a record that every version stores alike.
+struct SameInEveryVersion {};
 
 template <class Field, class Layout>
 bool IsStored(const Field& field, const Layout& layout) {

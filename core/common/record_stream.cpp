@@ -37,11 +37,18 @@ void WriteStoredNumber(TStream& stream, unsigned width, std::int64_t value) {
 }
 
 void SkipStoredBytes(TStream& stream, unsigned count) {
+  const std::int64_t start = stream.Position();
   std::uint8_t skipped[64];
-  while (count > 0) {
-    const unsigned chunk = std::min<unsigned>(count, sizeof skipped);
-    ReadExact(stream, skipped, chunk);
-    count -= chunk;
+  try {
+    while (count > 0) {
+      const unsigned chunk = std::min<unsigned>(count, sizeof skipped);
+      ReadExact(stream, skipped, chunk);
+      count -= chunk;
+    }
+  } catch (const EReadError&) {
+    // Named, as every short read is, by where the skipped bytes start.
+    stream.SetPosition(start);
+    throw EReadError("Unexpected end of file at byte offset " + std::to_string(start));
   }
 }
 
@@ -61,4 +68,37 @@ void WriteFixedText(TStream& stream, std::string_view fieldName, std::string_vie
   field[0] = static_cast<std::uint8_t>(text.size());
   std::copy(text.begin(), text.end(), field + 1);
   stream.WriteBuffer(field, size);
+}
+
+void ReadLongText(TStream& stream, std::string& dest, std::size_t maxLength) {
+  const std::uint16_t length = ReadU16(stream);
+  std::string stored(length, '\0');
+  ReadExact(stream, stored.data(), length);
+  if (stored.size() > maxLength) stored.resize(maxLength);
+  dest = std::move(stored);
+}
+
+void WriteLongText(TStream& stream, std::string_view text) {
+  if (text.size() > 0xFFFF)
+    throw ERangeError("Text of " + std::to_string(text.size()) + " characters is too long");
+  WriteU16(stream, static_cast<std::uint16_t>(text.size()));
+  stream.WriteBuffer(text.data(), static_cast<std::int64_t>(text.size()));
+}
+
+void SkipStoredText(TStream& stream, StoredAs type, unsigned width) {
+  if (type == StoredAs::FixedText) {
+    SkipStoredBytes(stream, width + 1);
+    return;
+  }
+  if (type == StoredAs::LongText) {
+    SkipStoredBytes(stream, ReadU16(stream));
+    return;
+  }
+  std::string dropped;
+  ReadShortString(stream, dropped);
+}
+
+void WriteEmptyText(TStream& stream, StoredAs type, unsigned width) {
+  const unsigned size = type == StoredAs::FixedText ? width + 1 : type == StoredAs::LongText ? 2 : 1;
+  for (unsigned i = 0; i < size; ++i) WriteStoredNumber(stream, 1, 0);
 }

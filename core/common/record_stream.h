@@ -21,16 +21,28 @@ void WriteStoredNumber(TStream& stream, unsigned width, std::int64_t value);
 void SkipStoredBytes(TStream& stream, unsigned count);
 // A length byte and Width character positions.
 void ReadFixedText(TStream& stream, std::string& dest, unsigned width);
+// A 16-bit length and that many characters, of which Dest keeps maxLength at most.
+void ReadLongText(TStream& stream, std::string& dest, std::size_t maxLength);
+// A text that no member keeps: read and dropped, or written empty.
+void SkipStoredText(TStream& stream, StoredAs type, unsigned width);
+void WriteEmptyText(TStream& stream, StoredAs type, unsigned width);
 // Raises ERangeError naming the field when Text is longer than Width.
 void WriteFixedText(TStream& stream, std::string_view fieldName, std::string_view text, unsigned width);
+// Raises ERangeError for a text above 65535 characters.
+void WriteLongText(TStream& stream, std::string_view text);
 
 template <class Field, class T>
 void ReadStoredValue(TStream& stream, const Field& field, T& value) {
   if constexpr (std::is_same_v<T, std::monostate>) {
-    SkipStoredBytes(stream, field.Width);
+    if (IsText(field.Type))
+      SkipStoredText(stream, field.Type, field.Width);
+    else
+      SkipStoredBytes(stream, field.Width);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (field.Type == StoredAs::FixedText)
       ReadFixedText(stream, value, field.Width);
+    else if (field.Type == StoredAs::LongText)
+      ReadLongText(stream, value, field.Width);
     else
       ReadShortString(stream, value, field.Width);
   } else {
@@ -42,10 +54,15 @@ void ReadStoredValue(TStream& stream, const Field& field, T& value) {
 template <class Field, class T>
 void WriteStoredValue(TStream& stream, const Field& field, const T& value) {
   if constexpr (std::is_same_v<T, std::monostate>) {
-    for (unsigned i = 0; i < field.Width; ++i) WriteStoredNumber(stream, 1, 0);
+    if (IsText(field.Type))
+      WriteEmptyText(stream, field.Type, field.Width);
+    else
+      for (unsigned i = 0; i < field.Width; ++i) WriteStoredNumber(stream, 1, 0);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (field.Type == StoredAs::FixedText)
       WriteFixedText(stream, field.Name, value, field.Width);
+    else if (field.Type == StoredAs::LongText)
+      WriteLongText(stream, value);
     else
       WriteShortString(stream, value);
   } else {

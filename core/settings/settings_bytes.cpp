@@ -77,3 +77,50 @@ void AppendFixedShortString(std::string& out, std::string_view text, std::size_t
   out.append(text.substr(0, length));
   out.append(width - 1 - length, '\0');
 }
+
+bool ReadSettingsValue(SettingsReader& reader, StoredAs, std::size_t width, std::monostate&) {
+  return reader.Skip(width);
+}
+bool ReadSettingsValue(SettingsReader& reader, StoredAs, std::size_t, std::uint8_t& value) {
+  return reader.Byte(value);
+}
+bool ReadSettingsValue(SettingsReader& reader, StoredAs, std::size_t, std::int16_t& value) {
+  return reader.Int16(value);
+}
+bool ReadSettingsValue(SettingsReader& reader, StoredAs, std::size_t, std::uint32_t& value) {
+  return reader.UInt32(value);
+}
+bool ReadSettingsValue(SettingsReader& reader, StoredAs type, std::size_t width, std::string& value) {
+  return type == StoredAs::FixedText ? reader.FixedShortString(value, width + 1) : reader.ShortString(value);
+}
+
+namespace {
+
+constexpr std::size_t kMaxShortString = 255;
+
+// A text the field cannot hold is stored empty rather than cut, so that a cut path never names
+// some other file.
+std::string_view Storable(std::string_view text) {
+  return text.size() > kMaxShortString ? std::string_view() : text;
+}
+
+}  // namespace
+
+void AppendSettingsValue(std::string& out, StoredAs, std::size_t width, std::monostate) {
+  out.append(width, '\0');
+}
+void AppendSettingsValue(std::string& out, StoredAs, std::size_t, std::uint8_t value) {
+  AppendByte(out, value);
+}
+void AppendSettingsValue(std::string& out, StoredAs, std::size_t, std::int16_t value) {
+  AppendInt16(out, value);
+}
+void AppendSettingsValue(std::string& out, StoredAs, std::size_t, std::uint32_t value) {
+  AppendUInt32(out, value);
+}
+void AppendSettingsValue(std::string& out, StoredAs type, std::size_t width, const std::string& value) {
+  if (type == StoredAs::FixedText)
+    AppendFixedShortString(out, Storable(value), width + 1);
+  else
+    AppendShortString(out, Storable(value));
+}

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
+
+#include "core/common/record_fields.h"
 
 class SettingsReader {
  public:
@@ -37,3 +40,17 @@ void AppendUInt32(std::string& out, std::uint32_t value);
 void AppendShortString(std::string& out, std::string_view text);
 // The length byte, the text and zeros up to Width bytes in all.
 void AppendFixedShortString(std::string& out, std::string_view text, std::size_t width);
+
+// One value of a row of a record's table (record_fields.h), for the walks over the settings file.
+// Reading gives false when the field is cut, and the value then keeps what it held; a value that
+// no member keeps is skipped or written as zeros, a text above 255 characters is written empty.
+bool ReadSettingsValue(SettingsReader& reader, StoredAs type, std::size_t width, std::monostate&);
+bool ReadSettingsValue(SettingsReader& reader, StoredAs type, std::size_t width, std::uint8_t& value);
+bool ReadSettingsValue(SettingsReader& reader, StoredAs type, std::size_t width, std::int16_t& value);
+bool ReadSettingsValue(SettingsReader& reader, StoredAs type, std::size_t width, std::uint32_t& value);
+bool ReadSettingsValue(SettingsReader& reader, StoredAs type, std::size_t width, std::string& value);
+void AppendSettingsValue(std::string& out, StoredAs type, std::size_t width, std::monostate);
+void AppendSettingsValue(std::string& out, StoredAs type, std::size_t width, std::uint8_t value);
+void AppendSettingsValue(std::string& out, StoredAs type, std::size_t width, std::int16_t value);
+void AppendSettingsValue(std::string& out, StoredAs type, std::size_t width, std::uint32_t value);
+void AppendSettingsValue(std::string& out, StoredAs type, std::size_t width, const std::string& value);

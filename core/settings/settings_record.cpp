@@ -29,35 +29,18 @@ constexpr SettingsField kSettingsFields[] = {
     {"HideEditionHelp", Unsigned, 1, &R::HideEditionHelp, 0, &L::WindowFields},
 };
 
-constexpr std::size_t kMaxShortString = 255;
-
-std::string_view Storable(std::string_view text) {
-  return text.size() > kMaxShortString ? std::string_view() : text;
-}
-
 // False when the field is cut; the member then keeps its value.
 bool ParseField(SettingsReader& reader, const SettingsField& field, SettingsRecord& record) {
   bool whole = false;
   VisitStoredValue(record, field, [&](auto& value) {
-    using T = std::remove_cvref_t<decltype(value)>;
-    if constexpr (std::is_same_v<T, std::monostate>) {
-      whole = reader.Skip(field.Width);
-    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-      whole = reader.Byte(value);
-    } else if constexpr (std::is_same_v<T, std::int16_t>) {
-      whole = reader.Int16(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      // A cut text leaves the member as it was.
-      std::string text;
-      whole = field.Type == FixedText ? reader.FixedShortString(text, field.Width + std::size_t{1})
-                                      : reader.ShortString(text);
-      if (whole) value = std::move(text);
-    } else {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, StoredSequence>) {
       // The events read completely are kept even when the block is cut.
       StoredSequence sequence;
       const std::size_t used = ReadSequenceBlock(reader.Rest(), sequence);
       value = sequence;
       whole = used > 0 && reader.Skip(used);
+    } else {
+      whole = ReadSettingsValue(reader, field.Type, field.Width, value);
     }
   });
   return whole;
@@ -65,21 +48,10 @@ bool ParseField(SettingsReader& reader, const SettingsField& field, SettingsReco
 
 void FormatField(std::string& out, const SettingsField& field, const SettingsRecord& record) {
   VisitStoredValue(record, field, [&](const auto& value) {
-    using T = std::remove_cvref_t<decltype(value)>;
-    if constexpr (std::is_same_v<T, std::monostate>) {
-      out.append(field.Width, '\0');
-    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-      AppendByte(out, value);
-    } else if constexpr (std::is_same_v<T, std::int16_t>) {
-      AppendInt16(out, value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      if (field.Type == FixedText)
-        AppendFixedShortString(out, Storable(value), field.Width + std::size_t{1});
-      else
-        AppendShortString(out, Storable(value));
-    } else {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, StoredSequence>)
       AppendSequenceBlock(out, value);
-    }
+    else
+      AppendSettingsValue(out, field.Type, field.Width, value);
   });
 }
 
@@ -100,6 +72,7 @@ std::span<const SettingsField> SettingsRecordFields() {
 void ParseSettingsFile(std::string_view bytes, SettingsRecord& record) {
   SettingsReader reader(bytes);
   for (const SettingsField& field : kSettingsFields) {
+    // The version text, read first, says whether the file holds the later rows.
     if (!IsStored(field, SettingsLayoutOf(record.VersionText))) return;
     if (!ParseField(reader, field, record)) return;
   }

@@ -4,6 +4,23 @@
 
 #include "core/settings/settings_bytes.h"
 
+namespace {
+
+using E = SequenceEvent;
+using enum StoredAs;
+
+constexpr SequenceEventField kEventFields[] = {
+    {"time (ms)", Unsigned, 4, &E::Time}, {"status", Unsigned, 1, &E::Status},
+    {"data 1", Unsigned, 1, &E::Data1},   {"data 2", Unsigned, 1, &E::Data2},
+    {"(spare)", Unsigned, 1, {}},
+};
+
+}  // namespace
+
+std::span<const SequenceEventField> SequenceEventFields() {
+  return kEventFields;
+}
+
 std::size_t ReadSequenceBlock(std::string_view bytes, StoredSequence& sequence) {
   sequence.Events.clear();
   SettingsReader reader(bytes);
@@ -11,10 +28,13 @@ std::size_t ReadSequenceBlock(std::string_view bytes, StoredSequence& sequence) 
   if (!reader.Byte(count)) return 0;
   for (int k = 0; k < count; ++k) {
     SequenceEvent event;
-    std::uint8_t spare = 0;
-    if (!reader.UInt32(event.Time) || !reader.Byte(event.Status) || !reader.Byte(event.Data1) ||
-        !reader.Byte(event.Data2) || !reader.Byte(spare))
-      return 0;
+    for (const SequenceEventField& field : kEventFields) {
+      bool whole = false;
+      VisitStoredValue(event, field, [&](auto& value) {
+        whole = ReadSettingsValue(reader, field.Type, field.Width, value);
+      });
+      if (!whole) return 0;
+    }
     sequence.Events.push_back(event);
   }
   return reader.Offset();
@@ -23,12 +43,8 @@ std::size_t ReadSequenceBlock(std::string_view bytes, StoredSequence& sequence) 
 void AppendSequenceBlock(std::string& out, const StoredSequence& sequence) {
   const std::size_t count = std::min(sequence.Events.size(), kMaxStoredSequenceEvents);
   AppendByte(out, static_cast<std::uint8_t>(count));
-  for (std::size_t k = 0; k < count; ++k) {
-    const SequenceEvent& event = sequence.Events[k];
-    AppendUInt32(out, event.Time);
-    AppendByte(out, event.Status);
-    AppendByte(out, event.Data1);
-    AppendByte(out, event.Data2);
-    AppendByte(out, 0);
-  }
+  for (std::size_t k = 0; k < count; ++k)
+    for (const SequenceEventField& field : kEventFields)
+      VisitStoredValue(sequence.Events[k], field,
+                       [&](const auto& value) { AppendSettingsValue(out, field.Type, field.Width, value); });
 }

@@ -100,6 +100,8 @@ void TMIXER::ArrangeFaders() {
   for (size_t i = 0; i < faders.size() && generation == generation_; ++i) {
     TRect r = FaderBounds(kind_, static_cast<int>(i), numOfScroll_, ClientWidth(), ClientHeight());
     faders[i]->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    // A hidden fader hears of its new size only when shown: its knob is sized now.
+    faders[i]->Resize(faders[i]);
     faders[i]->PlaceKnob();
   }
 }

@@ -8,7 +8,7 @@
 
 #include "platform/mmsystem/backend_select.h"
 #include "platform/mmsystem/handle_table.h"
-#include "platform/mmsystem/header_prepare.h"
+#include "platform/mmsystem/header_flags.h"
 #include "platform/mmsystem/midi_stream_parser.h"
 #include "platform/mmsystem/mmsystem.h"
 
@@ -61,7 +61,7 @@ struct InDevice : MidiStreamEvents {
   void returnOldest(UINT msg) {
     MIDIHDR* h = buffers.front();
     buffers.pop_front();
-    h->dwFlags = (h->dwFlags & ~MHDR_INQUEUE) | MHDR_DONE;
+    MarkMidiHeaderDone(h);
     callback(handle, msg, reinterpret_cast<DWORD_PTR>(h), stamp);
   }
 
@@ -169,9 +169,7 @@ MMRESULT midiInAddBuffer(HMIDIIN handle, MIDIHDR* header, UINT headerSize) {
   if (header->lpData == nullptr || header->dwBufferLength == 0) return MMSYSERR_INVALPARAM;
   if (MMRESULT failure = device->backend->InjectedFailure(MidiCall::InAddBuffer)) return failure;
   std::lock_guard gate(device->gate);
-  if (!(header->dwFlags & MHDR_PREPARED)) return MIDIERR_UNPREPARED;
-  if (header->dwFlags & MHDR_INQUEUE) return MIDIERR_STILLPLAYING;
-  header->dwFlags = (header->dwFlags & ~MHDR_DONE) | MHDR_INQUEUE;
+  if (MMRESULT refused = QueueMidiHeader(header)) return refused;
   header->dwBytesRecorded = 0;
   header->lpNext = nullptr;
   device->buffers.push_back(header);

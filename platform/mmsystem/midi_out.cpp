@@ -7,7 +7,7 @@
 
 #include "platform/mmsystem/backend_select.h"
 #include "platform/mmsystem/handle_table.h"
-#include "platform/mmsystem/header_prepare.h"
+#include "platform/mmsystem/header_flags.h"
 #include "platform/mmsystem/midi_stream_parser.h"
 #include "platform/mmsystem/mmsystem.h"
 #include "platform/mmsystem/serial_queue.h"
@@ -67,7 +67,7 @@ HandleTable<OutDevice>& outputs() {
 void reportDone(OutDevice& device, MIDIHDR* header) {
   {
     std::lock_guard guard(device.queueLock);
-    header->dwFlags = (header->dwFlags & ~MHDR_INQUEUE) | MHDR_DONE;
+    MarkMidiHeaderDone(header);
   }
   device.callback(device.handle, MM_MOM_DONE, reinterpret_cast<DWORD_PTR>(header), 0);
 }
@@ -205,9 +205,7 @@ MMRESULT midiOutLongMsg(HMIDIOUT handle, MIDIHDR* header, UINT headerSize) {
   if (MMRESULT failure = injected(device, MidiCall::OutLongMsg)) return failure;
   {
     std::lock_guard guard(device->queueLock);
-    if (!(header->dwFlags & MHDR_PREPARED)) return MIDIERR_UNPREPARED;
-    if (header->dwFlags & MHDR_INQUEUE) return MIDIERR_STILLPLAYING;
-    header->dwFlags = (header->dwFlags & ~MHDR_DONE) | MHDR_INQUEUE;
+    if (MMRESULT refused = QueueMidiHeader(header)) return refused;
   }
   enqueue(device, OutEntry{header, {}, 0});
   return MMSYSERR_NOERROR;

@@ -125,8 +125,7 @@ std::string targetRefusal(const std::string& target, const struct stat* existing
   if (!S_ISREG(existing->st_mode)) return "it is a device, a FIFO or a socket, not a regular file";
   // Read-only as its permission bits say, even to the superuser, who could write it anyway.
   if ((existing->st_mode & S_IWUSR) == 0) return "the file is read-only";
-  if (::access(target.c_str(), W_OK) != 0)
-    return errno == EROFS ? FileErrorText(EROFS) : "the file is read-only";
+  if (::access(target.c_str(), W_OK) != 0) return FileErrorText(errno);  // a read-only disk, another's file
   return {};
 }
 

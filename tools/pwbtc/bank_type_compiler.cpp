@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <type_traits>
 
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/banktype_fields.h"
@@ -112,36 +113,31 @@ std::vector<std::uint8_t> WriteTypes(const std::vector<const TSET*>& types, cons
   return stream.Bytes();
 }
 
-// The SysEx templates, as the source names them.
-struct TemplateField {
-  const char* Name;
-  std::string TSET::*Member;
-};
-constexpr TemplateField kTemplateFields[] = {
-    {"BankRequestTemplate", &TSET::BankRequestTemplate},
-    {"PreambleTemplate", &TSET::PreambleTemplate},
-    {"SoundTemplate", &TSET::SoundTemplate},
-    {"BankTrailerTemplate", &TSET::BankTrailerTemplate},
-    {"ReplyTemplate", &TSET::ReplyTemplate},
-    {"SingleSoundTemplate", &TSET::SingleSoundTemplate},
-    {"BeforeSingleTemplate", &TSET::BeforeSingleTemplate},
-    {"AfterSingleTemplate", &TSET::AfterSingleTemplate},
-    {"BeforeSoundTemplate", &TSET::BeforeSoundTemplate},
-    {"AfterSoundTemplate", &TSET::AfterSoundTemplate},
-};
+// The text a row of the record keeps when it is a SysEx template (the texts named ...Template),
+// else nullptr.
+const std::string* TemplateOf(const TSET& t, const BankTypeField& field) {
+  const std::string* text = nullptr;
+  if (field.Name.ends_with("Template"))
+    VisitStoredValue(t, field, [&](const auto& value) {
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>) text = &value;
+    });
+  return text;
+}
 
 // What the program would refuse only when it sends, receives or exports: a template character
 // that is neither a hex digit nor a placeholder, a template the SysEx builder cannot turn into
 // bytes, a virtual parameter's field outside the sound.
 void CheckWhatFailsLater(const SourceBankType& type) {
   const TSET& t = *type.BankType;
-  for (const TemplateField& field : kTemplateFields) {
-    const std::string& text = t.*field.Member;
+  for (const BankTypeField& field : BankTypeRecordFields()) {
+    const std::string* templ = TemplateOf(t, field);
+    if (!templ) continue;
+    const std::string& text = *templ;
     const auto bad = std::find_if(text.begin(), text.end(), [](char c) {
       return HexDigitValue(c) < 0 && std::string_view("acdkln").find(c) == std::string_view::npos;
     });
     if (bad != text.end())
-      throw CompileError(type.Where(field.Name),
+      throw CompileError(type.Where(std::string(field.Name)),
                          std::string(field.Name) + " " + Quoted(text) + " holds " +
                              Quoted(std::string(1, *bad)) + " at position " +
                              std::to_string(bad - text.begin() + 1) +

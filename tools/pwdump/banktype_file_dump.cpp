@@ -22,20 +22,26 @@ void DumpCharCodes(TStream& s, DumpOutput& out) {
   out.Field(offset, "CharCodes", codes + "  (' ' 'A' 'a' '0' '1' '-')");
 }
 
-// The rows of a bank-type record or an import format that the layout stores; an array member's
-// elements are named Name[1], Name[2], ..., and the six character codes share one line.
-template <class Fields>
-void DumpRecordFields(TStream& s, DumpOutput& out, const Fields& fields, const BankTypeFileLayout& layout) {
+// The rows of a record or of a block's entry that the layout stores. An array member's elements
+// are named by ElementName; the six character codes share one line.
+template <class Fields, class Naming>
+void DumpRecordFields(TStream& s, DumpOutput& out, const Fields& fields, const BankTypeFileLayout& layout,
+                      Naming elementName) {
   for (const auto& field : fields) {
     if (!IsStored(field, layout)) continue;
     if (field.Name == "CharCodes") {
       if (field.Element == 0) DumpCharCodes(s, out);
       continue;
     }
-    std::string name(field.Name);
-    if (IsArrayElement(field)) name += "[" + std::to_string(field.Element + 1) + "]";
+    const std::string name = IsArrayElement(field) ? elementName(field) : std::string(field.Name);
     DumpStoredField(s, out, name, field.Type, field.Width);
   }
+}
+
+// GroupSize[1] ... GroupSize[4].
+template <class Field>
+std::string IndexedName(const Field& field) {
+  return std::string(field.Name) + "[" + std::to_string(field.Element + 1) + "]";
 }
 
 int DumpCount(TStream& s, DumpOutput& out, const char* name) {
@@ -49,11 +55,7 @@ void DumpParams(TStream& s, DumpOutput& out) {
   const int count = DumpCount(s, out, "parameters");
   for (int k = 0; k < count; ++k) {
     out.Open(s.Position(), "parameter " + std::to_string(k));
-    DumpField(s, out, "name", K::Text);
-    DumpField(s, out, "min", K::I16);
-    DumpField(s, out, "max", K::I16);
-    DumpField(s, out, "offset", K::I16);
-    DumpField(s, out, "bits", K::U8);
+    DumpRecordFields(s, out, ParamEntryFields(), BankTypeFileLayout{}, IndexedName<StoredParamField>);
     out.Close();
   }
   out.Close();
@@ -61,22 +63,12 @@ void DumpParams(TStream& s, DumpOutput& out) {
 
 void DumpVirtuals(TStream& s, DumpOutput& out, const BankTypeFileLayout& layout) {
   const int count = DumpCount(s, out, "virtual parameters");
+  const auto bitFieldName = [](const VirtualParamField& field) {
+    return "field " + std::to_string(field.Element + 1) + " " + std::string(field.Name);
+  };
   for (int k = 0; k < count; ++k) {
     out.Open(s.Position(), "virtual parameter " + std::to_string(k));
-    const std::int64_t nameOffset = s.Position();
-    const int length = ReadU16(s);
-    std::string name(static_cast<size_t>(length), '\0');
-    ReadExact(s, name.data(), length);
-    out.Field(nameOffset, "name", DumpOutput::Quoted(name));
-    for (int n = 1; n <= (layout.VirtualField3 ? 3 : 2); ++n) {
-      const std::string field = "field " + std::to_string(n) + " ";
-      DumpField(s, out, field + "Offset", K::I32);
-      DumpField(s, out, field + "Bits", K::U8);
-      DumpField(s, out, field + "Shift", K::U8);
-    }
-    DumpField(s, out, "DisplayOffset", K::I32);
-    DumpField(s, out, "Min", K::I32);
-    DumpField(s, out, "Max", K::I32);
+    DumpRecordFields(s, out, VirtualParamFields(), layout, bitFieldName);
     out.Close();
   }
   out.Close();
@@ -106,7 +98,7 @@ void DumpImportFormats(TStream& s, DumpOutput& out, const BankTypeFileLayout& la
   const int count = DumpCount(s, out, "import formats");
   for (int k = 0; k < count; ++k) {
     out.Open(s.Position(), "import format " + std::to_string(k + 1));
-    DumpRecordFields(s, out, ImportFormatRecordFields(), layout);
+    DumpRecordFields(s, out, ImportFormatRecordFields(), layout, IndexedName<ImportFormatField>);
     out.Close();
   }
   out.Close();
@@ -114,7 +106,7 @@ void DumpImportFormats(TStream& s, DumpOutput& out, const BankTypeFileLayout& la
 
 void DumpRecord(TStream& s, DumpOutput& out, const BankTypeFileLayout& layout, int index) {
   out.Open(s.Position(), "bank type " + std::to_string(index + 1));
-  DumpRecordFields(s, out, BankTypeRecordFields(), layout);
+  DumpRecordFields(s, out, BankTypeRecordFields(), layout, IndexedName<BankTypeField>);
   DumpParams(s, out);
   DumpVirtuals(s, out, layout);
   DumpLayouts(s, out);

@@ -7,19 +7,14 @@
 
 namespace {
 
-using K = FieldKind;
-
 void DumpSequence(TStream& s, DumpOutput& out) {
   const std::int64_t start = s.Position();
   const int count = ReadU8(s);
   out.Open(start, "audition sequence: " + std::to_string(count) + " events");
   for (int k = 0; k < count; ++k) {
     out.Open(s.Position(), "event " + std::to_string(k));
-    DumpField(s, out, "time (ms)", K::U32);
-    DumpField(s, out, "status", K::U8);
-    DumpField(s, out, "data 1", K::U8);
-    DumpField(s, out, "data 2", K::U8);
-    DumpField(s, out, "(spare)", K::U8);
+    for (const SequenceEventField& field : SequenceEventFields())
+      DumpStoredField(s, out, field.Name, field.Type, field.Width);
     out.Close();
   }
   out.Close();

@@ -80,10 +80,14 @@ std::string DumpStoredField(TStream& stream, DumpOutput& out, std::string_view n
   switch (type) {
     case StoredAs::Text:
       return DumpField(stream, out, name, FieldKind::Text);
+    case StoredAs::LongText:
     case StoredAs::FixedText: {
       const std::int64_t offset = stream.Position();
       std::string value;
-      ReadFixedText(stream, value, width);
+      if (type == StoredAs::LongText)
+        ReadLongText(stream, value, width);
+      else
+        ReadFixedText(stream, value, width);
       out.Field(offset, name, DumpOutput::Quoted(value));
       return value;
     }

@@ -12,10 +12,13 @@
 #include "app/bank/bank_window_services.h"
 #include "app/controls/TCombobox2.h"
 #include "app/controls/select_combo_text.h"
+#include "core/bankfile/bank_files.h"
+#include "core/bankfile/command_line_bank.h"
 #include "core/bankfile/snapshot.h"
 #include "core/banks/delayed_send.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
+#include "core/banktype/banktype_icon.h"
 #include "core/common/confirm.h"
 #include "core/sounds/sound_list.h"
 #include "core/sounds/sound_names.h"
@@ -40,7 +43,11 @@ void Fill(SoundNode& node, const std::string& name, std::uint8_t seed) {
 }
 
 TEST_F(TFBankTest, HeaderLayoutWithTheMenuThenTheGrid) {
+  Synth->IconImage = LoadBankTypeIcon("*** Icon3");
+  ASSERT_TRUE(Synth->IconImage);
   TFBank* bank = Open(Synth, "Strings", false);
+  EXPECT_FALSE(bank->Widget()->windowIcon().isNull()) << "the type's icon";
+  EXPECT_TRUE(Open(Narrow, "No icon", false)->Widget()->windowIcon().isNull());
   EXPECT_EQ(bank->Height(), 132);
   EXPECT_EQ(bank->ClientWidth(), 297);
   EXPECT_EQ(bank->Caption(), "Strings - ");
@@ -152,6 +159,20 @@ TEST_F(DragTest, ASwapWithCtrlShowsSwapAndExchanges) {
   EXPECT_EQ(GetSoundName(*SoundAt(left->SoundList, 1)), "Pad       ");
   EXPECT_EQ(source.Caption(), "2.Pad       ");
   EXPECT_EQ(left->Modified + right->Modified, 2);
+}
+
+TEST_F(DragTest, OnlyTheWindowUnderThePointerShowsTheHint) {
+  TPanel& source = *left->Panels[0];
+  Press(source);
+  MoveTo(source, *right->Panels[2]);
+  MoveTo(source, *right->Panels[2]);
+  ASSERT_TRUE(right->CopySwap->Visible());
+  MoveTo(source, *left->Panels[1]);
+  EXPECT_TRUE(left->CopySwap->Visible());
+  EXPECT_FALSE(right->CopySwap->Visible()) << "the other window's hint is hidden";
+  ReleaseOver(source, *left->Panels[1]);
+  EXPECT_FALSE(left->CopySwap->Visible());
+  EXPECT_EQ(GetSoundName(*SoundAt(left->SoundList, 1)), "Lead      ") << "a copy within one window";
 }
 
 TEST_F(DragTest, ARefusedDropChangesNothing) {
@@ -353,10 +374,13 @@ TEST_F(TFBankTest, ASnapshotComesBackIntoBankWindows) {
   Fill(*SoundAt(bank->SoundList, 5), "Keys", 7);
   bank->MoveWindow(40, 60);
   bank->SetFileName("/Banks/Saved.BNK");
+  TFBank* minimized = Open(Narrow, "Minimized");
+  minimized->SetWindowMinimized(true);
   banktest::TempFolder folder;
   const std::string path = folder.File("bank.snp");
   SaveSnapshot(path);
   ASSERT_TRUE(CloseBankWindow(bank));
+  ASSERT_TRUE(CloseBankWindow(minimized));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   LoadSnapshot(path);
@@ -369,6 +393,30 @@ TEST_F(TFBankTest, ASnapshotComesBackIntoBankWindows) {
   EXPECT_EQ(restored->SynthName->Text(), "Synth");
   EXPECT_FALSE(restored->NamesVisible());
   EXPECT_EQ(restored->Panels[5]->Caption(), "6.Keys      ");
+  EXPECT_FALSE(restored->WindowMinimized());
+  auto* second = dynamic_cast<TFBank*>(BankWindowTable[2]);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->WindowMinimized()) << "laying the window out keeps the stored state";
+  EXPECT_EQ(second->ClientWidth(), 290);
+}
+
+TEST_F(TFBankTest, ACommandLineBankOpensInARealWindowOnItsGrid) {
+  auto list = NewSoundList(*Narrow);
+  Fill(*SoundAt(list, 3), "Organ", 5);
+  banktest::TempFolder folder;
+  const std::string path = folder.File("Organ.BNK");
+  ASSERT_TRUE(SaveBankFile(path, "Organs", *Narrow, list.get(), nullptr));
+
+  auto* bank = dynamic_cast<TFBank*>(BankWindowTable[TakeFreeBankSlot()]);
+  ASSERT_NE(bank, nullptr);
+  ASSERT_TRUE(OpenCommandLineBank(path, bank));
+  EXPECT_TRUE(bank->Visible());
+  EXPECT_EQ(bank->BankType, Narrow);
+  EXPECT_EQ(bank->setname->Text(), "Organs");
+  EXPECT_EQ(bank->SynthName->Text(), "Narrow");
+  EXPECT_FALSE(bank->NamesVisible()) << "the grid is shown";
+  ASSERT_NE(bank->PanelShowing(3), nullptr);
+  EXPECT_EQ(bank->PanelShowing(3)->Caption(), "C 3.Organ     ");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/settings/TGLOBAL.h"
 #include "core/settings/bank_cascade.h"
 #include "core/sounds/sound_list.h"
+#include "midi/player/TMediaPlayer.h"
 #include "platform/classlib/controls/TImage.h"
 #include "platform/classlib/controls/TShape.h"
 #include "platform/classlib/controls/TSpeedButton.h"
@@ -110,6 +111,7 @@ TEST_F(MenuWindowTest, LooksAsDesigned) {
   EXPECT_TRUE(menu->Timer1.Enabled());
   EXPECT_EQ(menu->Timer.Interval(), 400u);
   EXPECT_FALSE(menu->Timer.Enabled());
+  EXPECT_EQ(menu->mPlayer->Name(), "mPlayer");
 
   struct Item {
     TMenuItem* item;

@@ -39,7 +39,7 @@ TEST(ReceiveRulesTest, ASendButtonShowsOnlyWithTextAndAnOutputPort) {
 
 TEST(ReceiveRulesTest, ReceivedSoundsFillTheEmptySlotsAndTheBankIsModified) {
   const TSET& type = ReceiveTestType("Receive sounds");
-  BankWindow window;
+  PlainBankWindow window;
   window.BankType = const_cast<TSET*>(&type);
   window.SoundList = NewSoundList(type);
   window.SoundList->Empty = 0;  // slot 0 holds a sound already
@@ -57,7 +57,7 @@ TEST(ReceiveRulesTest, ReceivedSoundsFillTheEmptySlotsAndTheBankIsModified) {
   EXPECT_EQ(SoundAt(window.SoundList, 2)->Empty, 0);
 
   // A window without a list gets a new one of its type first.
-  BankWindow bare;
+  PlainBankWindow bare;
   bare.BankType = const_cast<TSET*>(&type);
   SoundList again = NewSoundList(type);
   for (SoundNode* n = again.get(); n; n = n->Next.get()) n->Empty = 0;

@@ -38,6 +38,6 @@ BankWindow* ReceiveWindowFixture::NewBank(const TSET& type) {
   if (slot == 0) return nullptr;
   BankWindow* window = BankWindowTable[slot];
   window->SetBankType(const_cast<TSET*>(&type));
-  window->Show();
+  window->ShowWindow();
   return window;
 }

@@ -177,7 +177,7 @@ TEST_F(ReceiveWindowTest, CreateMakesANewBankWithTheReceivedSoundsUnlessEightAre
   EXPECT_FALSE(f.Visible());
   BankWindow* made = BankWindowTable[3];
   ASSERT_NE(made, nullptr);
-  EXPECT_TRUE(made->Visible());
+  EXPECT_TRUE(made->WindowShown());
   EXPECT_EQ(made->BankType, &type);
   EXPECT_EQ(SoundAt(made->SoundList, 0)->Data, (Bytes{1, 2, 3, 4}));
   EXPECT_EQ(SoundAt(made->SoundList, 1)->Data, (Bytes{5, 6, 7, 8}));

@@ -1,6 +1,9 @@
 // Snapshots: every open bank saved and restored into new windows.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "core/bankfile/bank_files.h"
@@ -139,6 +142,20 @@ TEST_F(Snapshot, CountZeroAndMissingFileOpenNothing) {
   EXPECT_EQ(OpenWindows(), 0);
   EXPECT_EQ(Progress->WindowPaints, 0);
   EXPECT_TRUE(Confirm->Requests.empty());
+}
+
+// A snapshot file that is a FIFO or a link to a device is refused with its reason: nothing blocks,
+// nothing reads without end, no window opens.
+TEST_F(Snapshot, ASnapshotThatIsNoRegularFileIsRefusedWithItsReason) {
+  ASSERT_EQ(::mkfifo(folder.File("fifo.snp").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder.File("zero.snp"));
+  LoadSnapshot(folder.File("fifo.snp"));
+  LoadSnapshot(folder.File("zero.snp"));
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{
+                "Cannot open file " + folder.File("fifo.snp") + ": it is a FIFO, not a regular file",
+                "Cannot open file " + folder.File("zero.snp") + ": it is a device, not a regular file"}));
 }
 
 TEST_F(Snapshot, WithEveryWindowInUseNoFurtherRecordIsRead) {

@@ -51,6 +51,21 @@ TEST(DamagedBankTypeFile, TruncatedAtEveryOffsetKeepsTheEarlierTypes) {
   }
 }
 
+// A name of length 0 would leave the record's next bytes to be read as its fields: damage, named
+// at the name's own byte, with the types before it kept.
+TEST(DamagedBankTypeFile, ATypeNameOfLengthZeroIsDamage) {
+  size_t firstEnd = 0;
+  Bytes bytes = TwoTypeFile(&firstEnd);
+  bytes[firstEnd] = 0;  // the second record's name length
+  TSLIST list;
+  const BankTypeLoadReport report = Read(bytes, list);
+  EXPECT_TRUE(report.Damaged);
+  ASSERT_EQ(report.Messages.size(), 1u);
+  EXPECT_EQ(report.Messages[0], "PWUSER.INI, record 2 of 2 is damaged near byte offset " +
+                                    std::to_string(firstEnd) + ": the bank type's name has a length of 0");
+  EXPECT_EQ(list.Count(), 1);
+}
+
 TEST(DamagedBankTypeFile, CountAboveTheRecordsIsAnError) {
   size_t firstEnd = 0;
   Bytes bytes = TwoTypeFile(&firstEnd);

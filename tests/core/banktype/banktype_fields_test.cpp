@@ -56,4 +56,40 @@ TEST(BankTypeFields, WideUnsignedFieldHoldsTheMembersBits) {
   EXPECT_EQ(read.SoundSize, 64);
 }
 
+// Files written by hand name their parameters; the names are skipped, a virtual parameter's behind
+// a 16-bit length, and a "Patchwright 1.0" entry leaves its third bit field unused.
+TEST(BankTypeFields, EntryNamesAreSkippedAndAbsentFieldsTakeTheirDefaults) {
+  // clang-format off
+  constexpr char kParam[] =
+      "\x06" "Cutoff" "\xC0\xFF" "\x3F\x00" "\x40\x00" "\x07";  // -64..63, offset 64, 7 bits
+  constexpr char kVirtual[] =
+      "\x06\x00" "Detune"
+      "\x05\x00\x00\x00" "\x03" "\x04"                        // field 1: byte 5, 3 bits, shift 4
+      "\x06\x00\x00\x00" "\x07" "\x00"                        // field 2: byte 6, 7 bits
+      "\xF4\xFF\xFF\xFF" "\x00\x00\x00\x00" "\x0C\x00\x00\x00";  // DisplayOffset -12, 0..12
+  // clang-format on
+  const std::vector<std::uint8_t> bytes(kParam, kParam + sizeof kParam - 1);
+  TMemoryStream paramStream(bytes);
+  StoredParam p;
+  ReadRecordFields(paramStream, p, ParamEntryFields(), BankTypeFileLayout{});
+  EXPECT_EQ(paramStream.Position(), paramStream.Size());
+  EXPECT_EQ(p.Min, -64);
+  EXPECT_EQ(p.Max, 63);
+  EXPECT_EQ(p.Offset, 64);
+  EXPECT_EQ(p.Bits, 7);
+
+  const std::vector<std::uint8_t> virtualBytes(kVirtual, kVirtual + sizeof kVirtual - 1);
+  TMemoryStream virtualStream(virtualBytes);
+  TVIRTUAL v;
+  v.Offset[2] = 9;
+  ReadRecordFields(virtualStream, v, VirtualParamFields(), LayoutOfVersion("Patchwright 1.0"));
+  EXPECT_EQ(virtualStream.Position(), virtualStream.Size());
+  EXPECT_EQ(v.Offset, (std::array<std::int32_t, 3>{5, 6, -1}));
+  EXPECT_EQ(v.Bits, (std::array<std::uint8_t, 3>{3, 7, 0}));
+  EXPECT_EQ(v.Shift, (std::array<std::uint8_t, 3>{4, 0, 0}));
+  EXPECT_EQ(v.DisplayOffset, -12);
+  EXPECT_EQ(v.Min, 0);
+  EXPECT_EQ(v.Max, 12);
+}
+
 }  // namespace

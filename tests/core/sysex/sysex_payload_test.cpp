@@ -106,6 +106,27 @@ TEST_F(ExtractTest, PerSoundChecksumsAreCountedAcrossTheMessagesOfModeThree) {
   EXPECT_EQ(e.ranges, (std::vector<PayloadRange>{{0, 3}, {3, 4}}));
 }
 
+// A channel outside 1..16 is written with two digits ("11" for 17), and the header the import
+// strips is as long as what was written: no header byte is taken as sound data.
+TEST(ExportImport, AChannelOfTwoDigitsKeepsTheHeaderWhole) {
+  for (std::uint8_t channel : {1, 16, 17, 32}) {
+    TSET t(nullptr);
+    MakePlainType(t);
+    t.MidiChannel = channel;
+    t.DumpMode = 1;
+    t.SoundSize = 4;
+    t.SoundsPerBank = 2;
+    t.SoundTemplate = "F0430c0cdF7";  // channel 17: F0 43 01 10 11
+    for (int k = 0; k < t.SoundSize; ++k) t.ParamDefs.Items.push_back(ParamDef{0, 127, 0, 7});
+    const std::vector<Bytes> sounds{HexBytes("01 02 03 04"), HexBytes("05 06 07 08")};
+    SoundList list = ListOf(t, sounds);
+    const MessageChain chain = BuildBankDump(t, list.get(), t.SoundTemplate, false, false, false, false);
+    const Bytes file = ChainFile(chain.get());
+    EXPECT_EQ(file.size(), channel >= 17 ? 2u * 10 : 2u * 9) << int(channel);
+    EXPECT_EQ(Extract(file, t).payload, HexBytes("01 02 03 04 05 06 07 08")) << int(channel);
+  }
+}
+
 // Everything a bank dump carries comes back from its own SysEx file, for every data format and
 // the two modes with per-sound checksums.
 // The rules of extraction one byte at a time, as first written: the reference for the extractor,

@@ -269,6 +269,22 @@ TEST_F(MixerTest, TrackAndKnobAreDrawnInTheHoldersColours) {
   EXPECT_EQ(PixelOf(knob, 14, 4), 0x00C0D0E0);  // outside the point
 }
 
+TEST(HiddenMixerTest, AMixerLaidOutWhileHiddenShowsEveryKnobInPlace) {
+  TForm* form = CreateForm<TForm>();
+  form->SetBounds(0, 0, 320, 200);
+  TMIXER* mixer = CreateComponent<TMIXER>(*form);
+  mixer->SetBounds(10, 10, 150, 90);
+  mixer->SetKind(ckHorizontal);
+  mixer->SetNumOfScroll(3);
+  for (TCUR* fader : mixer->Faders()) {
+    EXPECT_EQ(fader->BoundsRect(), Rect(0, 30 * fader->Index, 150, 30 * fader->Index + 30));
+    EXPECT_EQ(fader->Knob()->BoundsRect(), KnobBoundsAtStart(ckHorizontal, 150, 30)) << int{fader->Index};
+  }
+  ShowAt(*form, 0, 0);
+  for (TCUR* fader : mixer->Faders())
+    EXPECT_EQ(fader->Knob()->BoundsRect(), KnobBoundsAtStart(ckHorizontal, 150, 30)) << int{fader->Index};
+}
+
 TEST_F(MixerTest, Screenshot) {
   form->SetCaption("Fader banks");
   form->SetBounds(0, 0, 320, 260);

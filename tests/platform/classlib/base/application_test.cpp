@@ -49,8 +49,8 @@ TEST_F(ApplicationTest, RunningOutOfMemoryIsSaidInWords) {
   } catch (...) {
     Application->HandleException();
   }
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, "Out of memory.");
+  ASSERT_EQ(boxes->Boxes.size(), 1u);
+  EXPECT_EQ(boxes->Boxes[0].first, "Out of memory.");
 }
 
 TEST_F(ApplicationTest, HandleExceptionPrefersOnException) {

@@ -1,4 +1,5 @@
-// Preparing and unpreparing a buffer header: the same rules for inputs and outputs.
+// A buffer header's flags through its life (prepared, queued, done, unprepared): the same rules for
+// inputs and outputs.
 #pragma once
 
 #include <mutex>
@@ -13,3 +14,9 @@ MMRESULT PrepareMidiHeader(MidiBackend& backend, MidiCall call, std::mutex& lock
                            UINT headerSize);
 MMRESULT UnprepareMidiHeader(MidiBackend& backend, MidiCall call, std::mutex& lock, MIDIHDR* header,
                              UINT headerSize);
+
+// A prepared header that is not queued yet becomes queued and not done; the caller holds the lock
+// of the device's header flags.
+MMRESULT QueueMidiHeader(MIDIHDR* header);
+// A queued header is handed back: done and no longer queued. The caller holds the same lock.
+void MarkMidiHeaderDone(MIDIHDR* header);

@@ -1,4 +1,4 @@
-#include "platform/mmsystem/header_prepare.h"
+#include "platform/mmsystem/header_flags.h"
 
 #include "platform/mmsystem/handle_table.h"
 
@@ -19,4 +19,15 @@ MMRESULT UnprepareMidiHeader(MidiBackend& backend, MidiCall call, std::mutex& lo
   if (header->dwFlags & MHDR_INQUEUE) return MIDIERR_STILLPLAYING;
   header->dwFlags &= ~MHDR_PREPARED;
   return MMSYSERR_NOERROR;
+}
+
+MMRESULT QueueMidiHeader(MIDIHDR* header) {
+  if (!(header->dwFlags & MHDR_PREPARED)) return MIDIERR_UNPREPARED;
+  if (header->dwFlags & MHDR_INQUEUE) return MIDIERR_STILLPLAYING;
+  header->dwFlags = (header->dwFlags & ~MHDR_DONE) | MHDR_INQUEUE;
+  return MMSYSERR_NOERROR;
+}
+
+void MarkMidiHeaderDone(MIDIHDR* header) {
+  header->dwFlags = (header->dwFlags & ~MHDR_INQUEUE) | MHDR_DONE;
 }
