@@ -1,13 +1,11 @@
 #include "app/controls/TSpinButton.h"
 
-#include <QWidget>
-
 #include "platform/classlib/graphics/resources.h"
 
-TSpinButton::TSpinButton(TComponent* owner) : TWinControl(owner, new QWidget) {
+TSpinButton::TSpinButton(TComponent* owner) : TWinControl(owner) {
   // Opaque: the button face shows wherever the arrows leave a gap. A click on an arrow moves the
   // focus as the arrows decide.
-  Widget()->setAutoFillBackground(true);
+  SetOpaque(true);
   upArrow_ = MakeArrowButton();
   downArrow_ = MakeArrowButton();
   SetUpGlyph(nullptr);

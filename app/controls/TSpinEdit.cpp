@@ -1,8 +1,5 @@
 #include "app/controls/TSpinEdit.h"
 
-#include <QFontMetrics>
-#include <QLineEdit>
-
 #include "app/controls/spin_edit_rules.h"
 #include "platform/os/system.h"
 
@@ -18,7 +15,7 @@ TSpinEdit::TSpinEdit(TComponent* owner) : TEdit(owner) {
   // The spin button sits inside the edit, so a press on an arrow would hand Qt's click focus up
   // to the edit. A click on the edit itself gives the focus in HandleMousePress instead, and a
   // press on an arrow leaves it to the spin button's FocusControl.
-  Widget()->setFocusPolicy(Qt::TabFocus);
+  SetClickFocus(false);
   spinButton_ = CreateComponent<TSpinButton>(*this);
   spinButton_->SetBounds(0, 0, 15, 17);
   spinButton_->SetVisible(true);
@@ -75,8 +72,7 @@ void TSpinEdit::PasteFromClipboard() {
 }
 
 int TSpinEdit::HeightForFont() const {
-  int fontHeight = QFontMetrics(Font().ToQFont()).height();
-  return SpinEditMinHeight(kSystemFontHeight, fontHeight, kBorderHeight);
+  return SpinEditMinHeight(kSystemFontHeight, Font().CellHeight(), kBorderHeight);
 }
 
 void TSpinEdit::SetBounds(int left, int top, int width, int height) {
@@ -102,7 +98,7 @@ void TSpinEdit::FitToSize() {
 
 void TSpinEdit::FitEditArea() {
   // The text stops short of the spin button.
-  static_cast<QLineEdit*>(Widget())->setTextMargins(0, 0, spinButton_->Width() + 2, 0);
+  SetTextMargins(0, spinButton_->Width() + 2);
 }
 
 bool TSpinEdit::HandleKeyDown(std::uint16_t& key, TShiftState shift) {

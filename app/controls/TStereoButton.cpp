@@ -1,7 +1,5 @@
 #include "app/controls/TStereoButton.h"
 
-#include <QWidget>
-
 #include "app/controls/stereo_geometry.h"
 
 TStereoButton::TStereoButton(TComponent* owner) : TGraphicControl(owner) {

@@ -1,10 +1,13 @@
 #include "app/receive/TFRec.h"
 
+#include <exception>
+#include <optional>
 #include <span>
 
 #include "app/controls/THexaEdit.h"
 #include "app/receive/receive_rules.h"
 #include "app/receive/reception_port.h"
+#include "core/banks/bank_editors.h"
 #include "core/banks/bank_window.h"
 #include "core/banks/bank_window_table.h"
 #include "core/banktype/TSET.h"
@@ -12,13 +15,13 @@
 #include "core/sysex/sysex_template.h"
 #include "midi/output/sysex_send.h"
 #include "midi/ports/system_ports.h"
+#include "midi/trace/TFLog.h"
 #include "platform/classlib/base/application.h"
 #include "platform/classlib/controls/TButton.h"
 #include "platform/classlib/controls/TGroupBox.h"
 #include "platform/classlib/controls/TLabel.h"
 #include "platform/classlib/controls/TMemo.h"
 #include "platform/classlib/controls/TSpeedButton.h"
-#include "platform/classlib/forms/screen.h"
 #include "platform/os/delay.h"
 
 TFRec* FRec = nullptr;
@@ -151,7 +154,7 @@ void TFRec::StartReceive() {
     const std::uint16_t device = BankType->InputDevice >= 0
                                      ? static_cast<std::uint16_t>(BankType->InputDevice)
                                      : GlobalSettings->InDeviceIndex;
-    if (input->DeviceID() != device || input->Closed()) input->SetDeviceID(device);
+    if (input->DeviceID() != device) input->SetDeviceID(device);
     if (input->Start()) input->OnSysExInput = TSYSEXEVENT(this, &TFRec::SysEx, "SysEx");
   }
   Wsounds->SetCaption(std::to_string(ExpectedSounds(*BankType)));
@@ -228,19 +231,25 @@ void TFRec::SendRQ1Click(TObject*) {
 void TFRec::SysEx(const std::uint8_t* FromBuffer, std::int32_t Size) {
   if (!reception_) return;
   Reset->SetEnabled(false);
-  AtScopeEnd finish([this] {
-    ShowCounts();
-    Reset->SetEnabled(true);
-  });
   TMidiOutput* port = OutputPort();
   std::optional<PortReceptionOutput> output;
   if (port) output.emplace(*port, *BankType, GlobalSettings->OutDeviceIndex);
   const std::span<const std::uint8_t> message(FromBuffer, Size > 0 ? static_cast<std::size_t>(Size) : 0);
+  std::exception_ptr error;
   try {
     reception_->Receive(message, output ? &*output : nullptr);
   } catch (...) {
-    // Shown once the handler's steps are done; the input port goes on delivering.
-    Application->HandleException(this);
+    error = std::current_exception();
+  }
+  ShowCounts();
+  Reset->SetEnabled(true);
+  // Shown once the handler's steps are done; the input port goes on delivering.
+  if (error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (...) {
+      Application->HandleException(this);
+    }
   }
 }
 
@@ -260,8 +269,7 @@ void TFRec::ResetClick(TObject*) {
 }
 
 void TFRec::ShowLogClick(TObject*) {
-  for (TForm* form : Screen().Forms())
-    if (form->Name() == "FLog") form->Show();
+  if (FLog) FLog->Show();
 }
 
 void TFRec::ExitClick(TObject*) {
@@ -275,7 +283,8 @@ void TFRec::CreateClick(TObject*) {
   BankWindow* window = BankWindowTable[slot];
   window->ShowWindow();
   window->SetBankType(const_cast<TSET*>(BankType));
-  AppendReceivedSounds(*window, reception_->TakeList());
+  SoundList received = reception_->TakeList();
+  window->Append(received.get());
   window->Sounds1Click();
   Close();
 }
@@ -286,8 +295,10 @@ void TFRec::UpdateClick(TObject*) {
   bool open = false;
   for (int slot = 1; slot <= kBankWindowSlots; ++slot) open = open || BankWindowTable[slot] == CallingBank;
   if (!open) return;
+  CloseEditorsOfBank(*CallingBank);
   CallingBank->ReplaceSoundList(nullptr);  // replaced without the "not saved" question
-  AppendReceivedSounds(*CallingBank, reception_->TakeList());
+  SoundList received = reception_->TakeList();
+  CallingBank->Append(received.get());
   CallingBank->SetNamesVisible(false);
   CallingBank->Reset();
   Close();

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "core/banks/bank_window.h"
-#include "core/sounds/sound_list.h"
-
 bool SendButtonVisible(const std::string& text, bool outputExists) {
   return !text.empty() && outputExists;
 }
@@ -14,8 +11,4 @@ std::optional<std::string> TemplateTextOnExit(const std::string& text) {
                                     [](char c) { return c != 'a' && c != 'd' && c != 'k' && c != 'l'; });
   if (digits % 2 == 0) return std::nullopt;
   return "0" + text;
-}
-
-int AppendReceivedSounds(BankWindow& window, SoundList received) {
-  return window.Append(received.get());
 }

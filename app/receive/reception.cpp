@@ -90,7 +90,7 @@ std::int32_t ExpectedSounds(const TSET& bankType) {
 Reception::Reception(const TSET& bankType)
     : type_(bankType),
       coding_(std::make_unique<BankTypeCoding>(bankType)),
-      format_(MidiInFormat()),
+      format_(::MidiInFormat()),
       headerLength_(TemplateHeaderLength(bankType)),
       trailerLength_(TemplateTrailerLength(bankType)),
       groupMessages_(GroupMessages(bankType)),

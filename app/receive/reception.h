@@ -55,6 +55,16 @@ class Reception {
   const SysExMessage* BeginRequest(const std::string& requestText);
   void DropRequest();
   bool RequestPending() const { return pending_ != nullptr; }
+  // The request chain, and its next message still to be sent (nullptr when none).
+  const SysExMessage* RequestChain() const { return request_.get(); }
+  const SysExMessage* PendingRequest() const { return pending_; }
+
+  // Bytes of a dump message before and after its payload; the import format of whole banks.
+  std::int32_t HeaderLength() const { return headerLength_; }
+  std::int32_t TrailerLength() const { return trailerLength_; }
+  const ImportFormat& MidiInFormat() const { return format_; }
+  // The mode-3 messages collected so far: 65000 bytes until the bank is imported, then none.
+  std::int32_t StreamBufferSize() const { return static_cast<std::int32_t>(stream_.size()); }
 
   // One complete SysEx message from the input port. Counts it; while waiting it must match the
   // dump template's header; once matched it is accepted: answered (when Output is given and the

@@ -46,11 +46,11 @@ TControl::~TControl() {
   delete filter_.data();
   if (parent_) parent_->RemoveControl(this);
   DragManager().ControlDestroyed(this);
-  delete widget_.data();
+  delete widget_;
 }
 
 void TControl::WatchInnerWidget(QWidget* inner) {
-  if (!inner || !filter_) return;
+  if (!inner) return;
   inner->installEventFilter(filter_);
   // What the inner widget leaves unused must not reach the control's widget and run twice.
   inner->setAttribute(Qt::WA_NoMousePropagation, enabled_);
@@ -71,10 +71,8 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent_) parent_->RemoveControl(this);
   parent_ = parent;
   if (parent_) parent_->InsertControl(this);
-  if (widget_) {
-    widget_->setParent(parent_ ? parent_->ClientWidget() : nullptr);
-    if (!windowed_) widget_->lower();  // windowless controls paint below windowed siblings
-  }
+  widget_->setParent(parent_ ? parent_->ClientWidget() : nullptr);
+  if (!windowed_) widget_->lower();  // windowless controls paint below windowed siblings
   ColorChanged();
   TakeParentFont();
   ApplyHint();
@@ -100,16 +98,16 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::ApplyGeometry() {
-  if (widget_) widget_->setGeometry(left_, top_, width_, height_);
+  widget_->setGeometry(left_, top_, width_, height_);
 }
 
 TPoint TControl::ClientToScreen(TPoint point) const {
-  QPoint global = widget_ ? widget_->mapToGlobal(QPoint(point.X, point.Y)) : QPoint(point.X, point.Y);
+  QPoint global = ClientOrigin()->mapToGlobal(QPoint(point.X, point.Y));
   return {global.x(), global.y()};
 }
 
 TPoint TControl::ScreenToClient(TPoint point) const {
-  QPoint local = widget_ ? widget_->mapFromGlobal(QPoint(point.X, point.Y)) : QPoint(point.X, point.Y);
+  QPoint local = ClientOrigin()->mapFromGlobal(QPoint(point.X, point.Y));
   return {local.x(), local.y()};
 }
 
@@ -122,7 +120,7 @@ void TControl::SetVisible(bool value) {
 
 void TControl::ApplyVisibility() {
   // A child shows with its parent; a form shows through Show or ShowModal only.
-  if (widget_ && parent_) widget_->setVisible(visible_);
+  if (parent_) widget_->setVisible(visible_);
 }
 
 bool TControl::Showing() const {
@@ -134,10 +132,8 @@ bool TControl::Showing() const {
 void TControl::SetEnabled(bool value) {
   if (value == enabled_) return;
   enabled_ = value;
-  if (widget_) {
-    widget_->setEnabled(value);
-    widget_->setAttribute(Qt::WA_NoMousePropagation, value);
-  }
+  widget_->setEnabled(value);
+  widget_->setAttribute(Qt::WA_NoMousePropagation, value);
   for (const QPointer<QWidget>& inner : innerWidgets_)
     if (inner) inner->setAttribute(Qt::WA_NoMousePropagation, value);
   EnabledChanged();
@@ -155,6 +151,10 @@ void TControl::SetColor(TColor value) {
   ColorChanged();
 }
 
+void TControl::SetOpaque(bool value) {
+  widget_->setAutoFillBackground(value);
+}
+
 void TControl::SetParentColor(bool value) {
   parentColor_ = value;
   ColorChanged();
@@ -166,7 +166,6 @@ TColor TControl::EffectiveColor() const {
 }
 
 void TControl::ColorChanged() {
-  if (!widget_) return;
   QPalette palette = widget_->palette();
   palette.setColor(QPalette::Window, ColorToQColor(EffectiveColor()));
   widget_->setPalette(palette);
@@ -186,15 +185,13 @@ void TControl::TakeParentFont() {
 }
 
 void TControl::ApplyFont() {
-  if (widget_) {
-    widget_->setFont(font_.ToQFont());
-    QPalette palette = widget_->palette();
-    QColor text = ColorToQColor(font_.Color());
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
-    widget_->setPalette(palette);
-  }
+  widget_->setFont(font_.ToQFont());
+  QPalette palette = widget_->palette();
+  QColor text = ColorToQColor(font_.Color());
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::ButtonText, text);
+  widget_->setPalette(palette);
   FontChanged();
 }
 
@@ -205,7 +202,6 @@ void TControl::FontChanged() {
 }
 
 void TControl::ApplyColorRole(int role) {
-  if (!widget_) return;
   QPalette palette = widget_->palette();
   palette.setColor(static_cast<QPalette::ColorRole>(role), ColorToQColor(EffectiveColor()));
   widget_->setPalette(palette);
@@ -234,7 +230,7 @@ bool TControl::EffectiveShowHint() const {
 
 // Children that take their parent's ShowHint follow it.
 void TControl::ApplyHint() {
-  if (widget_) widget_->setToolTip(EffectiveShowHint() ? ToQString(HintText(hint_)) : QString());
+  widget_->setToolTip(EffectiveShowHint() ? ToQString(HintText(hint_)) : QString());
   if (auto* win = dynamic_cast<TWinControl*>(this))
     for (int i = 0; i < win->ControlCount(); ++i)
       if (win->Controls(i)->parentShowHint_) win->Controls(i)->ApplyHint();
@@ -242,7 +238,7 @@ void TControl::ApplyHint() {
 
 void TControl::SetCursor(int value) {
   cursor_ = value;
-  if (widget_) widget_->setCursor(CursorToQCursor(static_cast<TCursor>(value)));
+  widget_->setCursor(CursorToQCursor(static_cast<TCursor>(value)));
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {
@@ -274,19 +270,19 @@ void TControl::BeginDrag(bool immediate) {
 }
 
 void TControl::BringToFront() {
-  if (widget_) widget_->raise();
+  widget_->raise();
 }
 
 void TControl::SendToBack() {
-  if (widget_) widget_->lower();
+  widget_->lower();
 }
 
 void TControl::Invalidate() {
-  if (widget_) widget_->update();
+  widget_->update();
 }
 
 void TControl::Repaint() {
-  if (widget_ && widget_->isVisible()) widget_->repaint();
+  if (widget_->isVisible()) widget_->repaint();
 }
 
 void TControl::Click() {

@@ -1,6 +1,10 @@
 // The root of every control: one Qt widget, the class library's geometry, visibility, captions,
 // hints, cursors and mouse events. The widget never leaks to callers; forms, the drag manager and
 // tests reach it through Widget() only to drive or grab it.
+//
+// The widget lives exactly as long as the control: the control deletes it, and a parent control
+// going first hands its children's widgets back (~TWinControl) instead of letting Qt delete them.
+// So no member ever checks for a missing widget.
 #pragma once
 
 #include <QPointer>
@@ -25,6 +29,8 @@ class TControl : public TComponent, public TLifeToken {
   std::string ClassName() const override { return "TControl"; }
 
   QWidget* Widget() const { return widget_; }
+  // The widget whose top-left corner is client point 0,0 (a form's lies below its menu bar).
+  virtual QWidget* ClientOrigin() const { return widget_; }
   // The control a widget belongs to (walking up to the nearest one), or nullptr.
   static TControl* FromWidget(const QWidget* widget);
 
@@ -69,6 +75,8 @@ class TControl : public TComponent, public TLifeToken {
 
   TColor Color() const { return color_; }
   void SetColor(TColor value);
+  // An opaque control fills its whole background with its colour before its children paint.
+  void SetOpaque(bool value);
   bool ParentColor() const { return parentColor_; }
   void SetParentColor(bool value);
 
@@ -143,7 +151,7 @@ class TControl : public TComponent, public TLifeToken {
   bool EffectiveShowHint() const;
 
  protected:
-  // Takes the widget over; it is deleted with the control unless a Qt parent deleted it first.
+  // Takes the widget over; it is deleted with the control.
   TControl(TComponent* owner, QWidget* widget, bool windowed);
 
   // Text the user typed: kept without running CaptionChanged again.
@@ -180,7 +188,7 @@ class TControl : public TComponent, public TLifeToken {
   void ApplyFont();
   friend class TWinControl;
 
-  QPointer<QWidget> widget_;
+  QWidget* const widget_;
   QPointer<QObject> filter_;
   std::vector<QPointer<QWidget>> innerWidgets_;
   TWinControl* parent_ = nullptr;

@@ -120,18 +120,11 @@ void TEdit::PasteFromClipboard() {
 }
 
 bool TEdit::HandleKeyDown(std::uint16_t& key, TShiftState shift) {
-  if (TWinControl::HandleKeyDown(key, shift)) return true;
-  if (!RunClipboardCommand(*this, ClipboardCommandOfKey(key, shift))) return false;
-  key = 0;
-  return true;
+  return TWinControl::HandleKeyDown(key, shift) || RunClipboardKey(*this, key, shift);
 }
 
 bool TEdit::HandleKeyPress(char& key) {
-  if (TWinControl::HandleKeyPress(key)) return true;
-  if (RunClipboardCommand(*this, ClipboardCommandOfChar(key))) {
-    key = 0;
-    return true;
-  }
+  if (TWinControl::HandleKeyPress(key) || RunClipboardChar(*this, key)) return true;
   if (charCase_ != ecNormal && static_cast<unsigned char>(key) >= 0x20)
     key = ApplyCharCase(std::string(1, key), charCase_)[0];
   return false;
@@ -141,4 +134,8 @@ void TEdit::DoEnter() {
   // A click places the cursor itself; Tab and code select the whole text.
   if (autoSelect_ && !FocusFromClick()) SelectAll();
   TWinControl::DoEnter();
+}
+
+void TEdit::SetTextMargins(int left, int right) {
+  Line()->setTextMargins(left, 0, right, 0);
 }

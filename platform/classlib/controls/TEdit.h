@@ -37,6 +37,8 @@ class TEdit : public TWinControl {
   void SetSelLength(int value);
   std::string SelText() const;
   void SetSelText(const std::string& value);
+  // Blank pixels kept clear of text at the left and right (a control drawn inside the edit).
+  void SetTextMargins(int left, int right);
   void SelectAll();
   void Clear() { SetText(""); }
   void CopyToClipboard();

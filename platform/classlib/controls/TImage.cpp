@@ -28,7 +28,7 @@ void TImage::PictureChanged() {
 }
 
 void TImage::EnabledChanged() {
-  if (Widget()) Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !Enabled());
+  Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !Enabled());
   Invalidate();
 }
 

@@ -133,17 +133,11 @@ void TMemo::PasteFromClipboard() {
 }
 
 bool TMemo::HandleKeyDown(std::uint16_t& key, TShiftState shift) {
-  if (TWinControl::HandleKeyDown(key, shift)) return true;
-  if (!RunClipboardCommand(*this, ClipboardCommandOfKey(key, shift))) return false;
-  key = 0;
-  return true;
+  return TWinControl::HandleKeyDown(key, shift) || RunClipboardKey(*this, key, shift);
 }
 
 bool TMemo::HandleKeyPress(char& key) {
-  if (TWinControl::HandleKeyPress(key)) return true;
-  if (!RunClipboardCommand(*this, ClipboardCommandOfChar(key))) return false;
-  key = 0;
-  return true;
+  return TWinControl::HandleKeyPress(key) || RunClipboardChar(*this, key);
 }
 
 // The middle button would paste the desktop's selection: the memo keeps it from the widget.

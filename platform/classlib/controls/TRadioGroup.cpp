@@ -30,7 +30,6 @@ void TRadioGroup::ShowIndex() {
 }
 
 void TRadioGroup::ItemInserted(int index, const std::string& text) {
-  if (!Widget()) return;
   auto* button = new QRadioButton(ToQString(text), Widget());
   button->setAutoExclusive(false);
   QObject::connect(button, &QRadioButton::clicked, button, [this, button] {

@@ -13,11 +13,11 @@ TTabPage::TTabPage(TComponent* owner) : TWinControl(owner, new QWidget) {
 }
 
 int TTabPage::ClientWidth() const {
-  return Widget() ? Widget()->width() : 0;
+  return Widget()->width();
 }
 
 int TTabPage::ClientHeight() const {
-  return Widget() ? Widget()->height() : 0;
+  return Widget()->height();
 }
 
 void TTabPage::CaptionChanged() {

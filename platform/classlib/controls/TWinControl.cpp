@@ -14,8 +14,24 @@ TWinControl::TWinControl(TComponent* owner, QWidget* widget, bool windowed)
   if (windowed && (widget->focusPolicy() & Qt::ClickFocus)) widget->setFocusPolicy(Qt::StrongFocus);
 }
 
+TWinControl::TWinControl(TComponent* owner) : TWinControl(owner, new QWidget) {}
+
+void TWinControl::SetClickFocus(bool value) {
+  Qt::FocusPolicy policy = Widget()->focusPolicy();
+  if (policy == Qt::NoFocus) return;
+  Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::TabFocus);
+}
+
 TWinControl::~TWinControl() {
-  for (TControl* child : controls_) child->parent_ = nullptr;
+  // The children may outlive this control: their widgets leave this one before it is deleted.
+  // Nothing the widget does meanwhile (a notebook choosing another page) may reach this half
+  // destroyed control.
+  widget_->blockSignals(true);
+  delete filter_.data();
+  for (TControl* child : controls_) {
+    child->parent_ = nullptr;
+    child->widget_->setParent(nullptr);
+  }
 }
 
 TControl* TWinControl::Controls(int index) const {
@@ -62,15 +78,15 @@ bool TWinControl::CanFocus() const {
 }
 
 bool TWinControl::Focused() const {
-  return Widget() && Widget()->hasFocus();
+  return Widget()->hasFocus();
 }
 
 void TWinControl::SetFocus() {
-  if (Widget()) Widget()->setFocus(Qt::OtherFocusReason);
+  Widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void TWinControl::FocusByClick() {
-  if (Widget()) Widget()->setFocus(Qt::MouseFocusReason);
+  Widget()->setFocus(Qt::MouseFocusReason);
 }
 
 void TWinControl::CollectTabList(std::vector<TWinControl*>& list) const {

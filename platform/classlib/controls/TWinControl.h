@@ -25,6 +25,9 @@ class TWinControl : public TControl {
   void SetFocus();
   // Whether the focus last arrived by a mouse press (an edit selects its text only otherwise).
   bool FocusFromClick() const { return focusFromClick_; }
+  // Whether a click gives the control the focus; Tab and SetFocus always may. A control that
+  // holds windowed children turns it off so that a press on a child leaves the focus alone.
+  void SetClickFocus(bool value);
   int HelpContext() const { return helpContext_; }
   void SetHelpContext(int value) { helpContext_ = value; }
 
@@ -55,6 +58,8 @@ class TWinControl : public TControl {
 
  protected:
   TWinControl(TComponent* owner, QWidget* widget, bool windowed = true);
+  // A plain windowed control of the program's own: a container its children paint on.
+  explicit TWinControl(TComponent* owner);
   // Takes the focus as a click on the control gives it.
   void FocusByClick();
   virtual void DoEnter() { OnEnter(this); }

@@ -31,3 +31,18 @@ bool RunClipboardCommand(TextControl& control, ClipboardCommand command) {
   }
   return false;
 }
+
+// A text control's key handling: the clipboard key, when it is one, runs and is used up (Key 0).
+template <class TextControl>
+bool RunClipboardKey(TextControl& control, std::uint16_t& key, TShiftState shift) {
+  if (!RunClipboardCommand(control, ClipboardCommandOfKey(key, shift))) return false;
+  key = 0;
+  return true;
+}
+
+template <class TextControl>
+bool RunClipboardChar(TextControl& control, char& key) {
+  if (!RunClipboardCommand(control, ClipboardCommandOfChar(key))) return false;
+  key = 0;
+  return true;
+}

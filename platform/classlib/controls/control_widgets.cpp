@@ -25,11 +25,13 @@ TPoint ToPoint(QPointF p) {
   return {static_cast<int>(p.x()), static_cast<int>(p.y())};
 }
 
-// An inner widget's point (a scroll area's viewport) in the control's own client coordinates.
+// The point on the watched widget (the control's, or an inner one like a scroll area's viewport)
+// in the control's client coordinates.
 TPoint ControlPoint(TControl& control, QObject* watched, QPointF position) {
-  auto* inner = static_cast<QWidget*>(watched);
-  if (inner == control.Widget() || !control.Widget()) return ToPoint(position);
-  return ToPoint(inner->mapTo(control.Widget(), position));
+  auto* seen = static_cast<QWidget*>(watched);
+  QWidget* origin = control.ClientOrigin();
+  if (seen == origin) return ToPoint(position);
+  return ToPoint(seen->mapTo(origin->window(), position) - origin->mapTo(origin->window(), QPointF(0, 0)));
 }
 
 bool MouseEvent(TControl& control, QObject* watched, QEvent* event) {

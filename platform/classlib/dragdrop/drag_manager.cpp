@@ -17,7 +17,7 @@ TPoint Local(const TControl& control, TPoint global) {
 
 // The source holds the mouse while dragging, so its cursor is the one shown.
 void SetDragCursor(TControl* source, bool accepted) {
-  if (source && source->Widget()) source->Widget()->setCursor(CursorToQCursor(accepted ? crDrag : crNoDrop));
+  if (source) source->Widget()->setCursor(CursorToQCursor(accepted ? crDrag : crNoDrop));
 }
 
 void RestoreCursor(TControl* source) {

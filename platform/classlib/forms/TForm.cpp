@@ -1,10 +1,12 @@
 #include "platform/classlib/forms/TForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/classlib/base/qt_text.h"
@@ -101,6 +103,11 @@ TForm::~TForm() {
 
 QWidget* TForm::ClientWidget() const {
   return client_;
+}
+
+// The visible client area: below the menu bar, still while the client scrolls sideways.
+QWidget* TForm::ClientOrigin() const {
+  return scroll_->viewport();
 }
 
 bool TForm::HasMenuBar() const {
@@ -265,6 +272,7 @@ void TForm::DoShow() {
     SetBounds((Screen().Width() - Width()) / 2, (Screen().Height() - Height()) / 2, Width(), Height());
   shownOnce_ = true;
   OnShow(this);
+  KeepUsableBesideModal();
   Widget()->show();
   BringToFront();
   Widget()->activateWindow();
@@ -277,6 +285,18 @@ void TForm::DoShow() {
   }
   if (initial && initial->CanFocus()) initial->SetFocus();
   Screen().Activate(this);
+}
+
+// As on the original platform, only the windows open when a modal one began are blocked by it: a
+// window shown while it runs (the MIDI trace beside the receive window) stays usable.
+void TForm::KeepUsableBesideModal() {
+  QWidget* modal = QApplication::activeModalWidget();
+  const bool beside = modal && modal != Widget() && !modal_;
+  if (!beside && !besideModal_) return;
+  Widget()->winId();  // the window must exist to take a transient parent
+  if (QWindow* window = Widget()->windowHandle())
+    window->setTransientParent(beside ? modal->windowHandle() : nullptr);
+  besideModal_ = beside;
 }
 
 void TForm::DoHide() {

@@ -56,6 +56,7 @@ class TForm : public TWinControl {
   std::string ClassName() const override { return "TForm"; }
 
   QWidget* ClientWidget() const override;
+  QWidget* ClientOrigin() const override;
   int ClientWidth() const override;
   int ClientHeight() const override;
 
@@ -138,6 +139,7 @@ class TForm : public TWinControl {
   void CaptionChanged() override;
   void ColorChanged() override;
   virtual void DoShow();
+  void KeepUsableBesideModal();
   virtual void DoHide();
 
  private:
@@ -157,6 +159,7 @@ class TForm : public TWinControl {
   TFormStyle formStyle_ = fsNormal;
   bool keyPreview_ = false;
   bool shownOnce_ = false;
+  bool besideModal_ = false;  // made usable beside the modal form that ran when it was shown
   bool modal_ = false;
   bool closing_ = false;
   int modalResult_ = mrNone;

@@ -5,6 +5,7 @@
 
 #include "platform/classlib/controls/control_widgets.h"
 #include "platform/classlib/dialogs/services.h"
+#include "platform/classlib/forms/screen.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ int RunApplication() {
   return code;
 }
 
+void MinimizeApplication() {
+  for (TForm* form : Screen().Forms())
+    if (form->Visible()) form->Widget()->showMinimized();
+}
+
 void TerminateApplication() {
   state().terminated = true;
   if (state().loop) state().loop->quit();
@@ -56,12 +62,6 @@ void TerminateApplication() {
 
 bool ApplicationTerminated() {
   return state().terminated;
-}
-
-void MinimizeApplication() {
-  for (int i = 0; i < Application->ComponentCount(); ++i)
-    if (auto* form = dynamic_cast<TForm*>(Application->Components(i)); form && form->Visible())
-      form->SetWindowState(wsMinimized);
 }
 
 void DestroyApplicationForms() {

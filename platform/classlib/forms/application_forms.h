@@ -27,11 +27,13 @@ T* CreateForm(Args&&... args) {
 TForm* MainForm();
 // Shows the main form and runs the event loop until it closes; returns the exit code.
 int RunApplication();
+// Application.Minimize: every shown form goes to the desktop's task bar, the program carries on.
+// The forms keep their WindowState, as under the whole application minimised, so a bank record
+// stores as minimised only a window the user minimised itself.
+void MinimizeApplication();
 // Ends RunApplication once the current event is done.
 void TerminateApplication();
 bool ApplicationTerminated();
-// Application.Minimize: every shown form of the application goes to its minimised state.
-void MinimizeApplication();
 // Destroys every form Application owns (tests, and the end of the program).
 void DestroyApplicationForms();
 // Sends exceptions from event handlers to Application's OnException or error box again.

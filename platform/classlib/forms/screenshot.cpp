@@ -7,7 +7,7 @@
 #include "platform/classlib/forms/TForm.h"
 
 QImage GrabForm(TForm& form) {
-  return form.Widget() ? form.Widget()->grab().toImage() : QImage();
+  return form.Widget()->grab().toImage();
 }
 
 std::optional<std::string> SaveFormScreenshot(TForm& form, const std::string& name) {

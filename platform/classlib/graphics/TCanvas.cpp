@@ -301,7 +301,7 @@ int TCanvas::TextWidth(const std::string& text1252) const {
 }
 
 int TCanvas::TextHeight(const std::string& /*text1252*/) const {
-  return QFontMetrics(font_.ToQFont()).height();
+  return font_.CellHeight();
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text1252) {

@@ -105,3 +105,7 @@ std::span<const IdentEntry> FontStyleIdents() {
 std::span<const IdentEntry> FontPitchIdents() {
   return kFontPitches;
 }
+
+int TFont::CellHeight() const {
+  return QFontMetrics(ToQFont()).height();
+}

@@ -52,6 +52,8 @@ class TFont : public TGraphicsObject {
 
   // The installed font that stands for this one, whole pixels, no anti-aliasing.
   QFont ToQFont() const;
+  // The height of a line of text in this font, in pixels.
+  int CellHeight() const;
 
  private:
   std::string name_ = "MS Sans Serif";

@@ -194,8 +194,9 @@ TEST_F(MenuWindowTest, ADoubleClickOnThePictureMinimisesTheProgram) {
   SendMouse(*menu->Icon1, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
   SendMouse(*menu->Icon1, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
   SendMouse(*menu->Icon1, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
-  EXPECT_EQ(menu->WindowState(), wsMinimized);
-  EXPECT_EQ(bankLike->WindowState(), wsMinimized);
+  EXPECT_TRUE(menu->Widget()->isMinimized());
+  EXPECT_TRUE(bankLike->Widget()->isMinimized());
+  EXPECT_EQ(bankLike->WindowState(), wsNormal) << "the window's own state, which a bank record stores";
 }
 
 TEST_F(MenuWindowTest, ActivationBringsTheBarBackAndCentresItForTheAboutBox) {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "core/banktype/TSET.h"
@@ -48,26 +46,4 @@ Bytes HexBytes(const std::string& text) {
   for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
     bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
   return bytes;
-}
-
-Bytes FixtureBytes(const std::string& fileName) {
-  std::ifstream file(Env("PW_SOURCE_DIR") + "/../shared/fixtures/sysex/" + fileName, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::vector<Bytes> SplitMessages(const Bytes& bytes) {
-  std::vector<Bytes> messages;
-  for (std::size_t at = 0; at < bytes.size();) {
-    if (bytes[at] != 0xF0) {
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < bytes.size() && bytes[end] != 0xF7) ++end;
-    end = std::min(end + 1, bytes.size());
-    messages.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                          bytes.begin() + static_cast<std::ptrdiff_t>(end));
-    at = end;
-  }
-  return messages;
 }

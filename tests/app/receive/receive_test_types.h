@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/banktype/TSLIST.h"
+#include "tests/support/sysex_fixtures/sysex_fixtures.h"
 
 class TSET;
 using Bytes = std::vector<std::uint8_t>;
@@ -17,6 +18,3 @@ const TSET& ShippedType(const std::string& name);
 
 // Bytes of hex digit pairs ("F0 7D 30" or "F07D30").
 Bytes HexBytes(const std::string& text);
-// A file of the shared SysEx fixtures, and the same cut into its messages (F0 .. F7 each).
-Bytes FixtureBytes(const std::string& fileName);
-std::vector<Bytes> SplitMessages(const Bytes& bytes);

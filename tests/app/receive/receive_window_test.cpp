@@ -2,6 +2,7 @@
 // the window sends leaves on output 1, so nothing the window sends comes back as input.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <cstdio>
 
 #include "app/controls/THexaEdit.h"
@@ -9,11 +10,13 @@
 #include "core/banks/bank_window.h"
 #include "core/banktype/TSET.h"
 #include "core/sounds/sound_list.h"
+#include "midi/trace/TFLog.h"
 #include "platform/classlib/controls/TButton.h"
 #include "platform/classlib/controls/TGroupBox.h"
 #include "platform/classlib/controls/TLabel.h"
 #include "platform/classlib/controls/TMemo.h"
 #include "platform/classlib/controls/TSpeedButton.h"
+#include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/forms/screenshot.h"
 #include "platform/mmsystem/loopback.h"
 #include "receive_test_types.h"
@@ -258,6 +261,34 @@ TEST_F(ReceiveWindowTest, ClosingStopsTheReception) {
   EXPECT_EQ(f.Receiving(), nullptr);
   Arrive({0xF0, 0x7D, 0x00, 1, 2, 3, 4, 5, 6, 7, 8, 0xF7});  // nobody listens
   EXPECT_TRUE(Services().errorBoxes.empty());
+}
+
+// Qt tells a window when a modal one blocks it and when it is free again.
+class BlockWatch : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowBlocked) blocked = true;
+    if (e->type() == QEvent::WindowUnblocked) blocked = false;
+    return false;
+  }
+  bool blocked = false;
+};
+
+TEST_F(ReceiveWindowTest, TheTraceWindowStaysUsableBesideTheModalWindow) {
+  TFLog* log = FLog ? FLog : CreateForm<TFLog>();
+  BlockWatch watch;
+  log->Widget()->installEventFilter(&watch);
+  TFRec& f = rig->Open(ReceiveTestType("Receive whole bank"));
+  f.Hide();
+  bool shownBeside = false;
+  Services().modal->OnModal([&](TForm& shown) {
+    f.ShowLogClick(f.ShowLog);
+    shownBeside = log->Visible() && !watch.blocked;
+    shown.SetModalResult(mrCancel);
+  });
+  f.ShowModal();
+  EXPECT_TRUE(shownBeside);
+  log->Hide();
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ TEST_F(ReceptionTest, EachDumpModeStoresItsMessagesWhereTheBankHoldsThem) {
       EXPECT_EQ(SlotBytes(reception, s.Slot, s.Offset, s.Expected.size()), s.Expected)
           << "slot " << s.Slot << " at " << s.Offset;
     EXPECT_TRUE(TakeWire().empty()) << "these types have no reply";
+    EXPECT_EQ(reception.StreamBufferSize(), 0) << "no buffer but while a mode-3 bank is arriving";
   }
 }
 
@@ -158,6 +159,10 @@ TEST_F(ReceptionTest, OnlyMessagesAfterTheFirstMatchAreAnsweredOnceEach) {
 TEST_F(ReceptionTest, ARequestOfFiveMessagesSendsOnePartAfterEachAcceptedMessage) {
   const TSET& type = ReceiveTestType("Receive five sounds");
   Reception reception(type);
+  EXPECT_EQ(reception.HeaderLength(), 4);
+  EXPECT_EQ(reception.TrailerLength(), 1);
+  EXPECT_EQ(reception.MidiInFormat(), MidiInFormat());
+  EXPECT_EQ(reception.MidiInFormat().Name, "Midi In");
   PortReceptionOutput output(Port(), type, 0);
   const SysExMessage* first = reception.BeginRequest(type.BankRequestTemplate);
   ASSERT_NE(first, nullptr);

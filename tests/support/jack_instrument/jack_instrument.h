@@ -1,5 +1,7 @@
 // A second JACK client standing in for an instrument in tests and benchmarks: its input port
-// records every byte that reaches it, its output port sends what the test asks, in order.
+// records every byte that reaches it, its output port sends what the test asks, in order. Given a
+// script, it answers as an instrument does: each step waits for a message and sends its answer
+// from the JACK cycle in which the message arrived, so tests never poll it.
 #pragma once
 
 #include <chrono>
@@ -13,6 +15,17 @@
 
 struct _jack_client;
 struct _jack_port;
+
+// One step of a script: once a complete SysEx message arrives whose first bytes match When (hex
+// digit pairs; 'c' matches any nibble, as a channel digit does), the instrument sends Answer.
+// "Send the next one only after this reply" is a step whose When is the reply.
+struct InstrumentStep {
+  std::string When;
+  std::vector<std::vector<std::uint8_t>> Answer;
+};
+
+// Whether Message starts with the bytes Pattern stands for.
+bool MatchesPattern(const std::string& pattern, const std::vector<std::uint8_t>& message);
 
 class JackInstrument {
  public:
@@ -29,6 +42,23 @@ class JackInstrument {
   // Each message goes out as its own JACK event; one longer than a JACK buffer can carry is cut
   // into pieces that follow one another.
   void Send(const std::vector<std::vector<std::uint8_t>>& messages);
+  // Each item goes out as one JACK event just as it stands (real-time bytes inside a SysEx, a
+  // SysEx in pieces of the caller's choosing).
+  void SendEvents(const std::vector<std::vector<std::uint8_t>>& events);
+
+  // Plays Script from the start: the steps in order, each waiting for its message; messages that
+  // match no waiting step are only recorded. Replaces a script still under way.
+  void Play(std::vector<InstrumentStep> script);
+  // Steps whose answers have gone to JACK's queue so far.
+  std::size_t StepsPlayed() const;
+  // The complete SysEx messages received so far (real-time bytes left out), and how many match.
+  std::vector<std::vector<std::uint8_t>> ReceivedMessages() const;
+  std::size_t CountReceived(const std::string& pattern) const;
+
+  // At most this many events go out in one JACK cycle (0: as many as a buffer takes), as a
+  // slower wire would pace them; the receiving side keeps running meanwhile.
+  void SetEventsPerCycle(std::size_t count);
+
   // Waits until every message given to Send has been handed to JACK; false on timeout.
   bool WaitUntilSent(std::chrono::milliseconds timeout);
   // When the last piece so far was handed to JACK.
@@ -48,6 +78,8 @@ class JackInstrument {
   static int process(std::uint32_t frames, void* self);
   void receive(std::uint32_t frames);
   void transmit(std::uint32_t frames);
+  void takeByte(std::uint8_t byte);
+  void queueMessages(const std::vector<std::vector<std::uint8_t>>& messages);
 
   _jack_client* client_ = nullptr;
   _jack_port* in_ = nullptr;
@@ -59,6 +91,12 @@ class JackInstrument {
   std::deque<std::vector<std::uint8_t>> pending_;  // pieces, one JACK event each
   std::chrono::steady_clock::time_point lastSend_;
   std::chrono::steady_clock::time_point lastReceive_;
+  std::vector<std::uint8_t> message_;  // the SysEx arriving now
+  bool inSysEx_ = false;
+  std::vector<std::vector<std::uint8_t>> messages_;
+  std::vector<InstrumentStep> script_;
+  std::size_t step_ = 0;
+  std::size_t eventsPerCycle_ = 0;
 };
 
 // For a test body: the instrument, or the test fails when the test script started a server

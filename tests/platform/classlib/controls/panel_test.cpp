@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPointer>
 
+#include "platform/classlib/controls/make_control.h"
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/forms/screenshot.h"
 #include "widget_test_support.h"
@@ -58,6 +60,22 @@ TEST(PanelTest, ResizeRaisesOnResize) {
   resizes = 0;
   panel->SetBounds(0, 0, 120, 30);
   EXPECT_EQ(resizes, 1);
+}
+
+// A control owned by the form but placed on a panel keeps its widget when the panel goes first,
+// and can be placed and shown again.
+TEST(PanelTest, AChildOutlivesTheParentItWasPlacedOn) {
+  TForm* form = CreateForm<TForm>();
+  auto* holder = MakeControl<TPanel>(*form, *form, "Holder", {0, 0, 100, 50});
+  auto* child = MakeControl<TPanel>(*form, *holder, "Child", {5, 5, 40, 20});
+  QPointer<QWidget> widget = child->Widget();
+  ShowAt(*form, 20, 20);
+  form->RemoveComponent(holder);
+  ASSERT_FALSE(widget.isNull()) << "the widget lives as long as its control";
+  EXPECT_EQ(child->Parent(), nullptr);
+  child->SetParent(form);
+  EXPECT_EQ(widget->parentWidget(), form->ClientWidget());
+  EXPECT_TRUE(widget->isVisible());
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "platform/classlib/controls/TLabel.h"
 #include "platform/classlib/controls/TMemo.h"
 #include "platform/classlib/controls/TPanel.h"
+#include "platform/classlib/controls/make_control.h"
+#include "platform/classlib/dragdrop/drag_manager.h"
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/forms/screen.h"
 #include "platform/classlib/graphics/cursors.h"
@@ -92,6 +94,33 @@ TEST(FormTest, OuterSizeHoldsFrameCaptionAndMenuBar) {
   }
   form->SetClientHeight(100);
   EXPECT_EQ(form->ClientHeight(), 100);
+}
+
+// A form's own mouse events and coordinate conversions count from the top-left corner of its
+// client area, below the menu bar, as its controls' Left and Top do.
+TEST(FormTest, ClientPointsStartBelowTheMenuBar) {
+  for (bool withMenu : {false, true}) {
+    TForm* form = CreateForm<TForm>();
+    auto* menu = CreateComponent<TMainMenu>(*form);
+    auto* file = CreateComponent<TMenuItem>(*form);
+    file->SetCaption("&File");
+    menu->Items().Add(file);
+    form->SetMenu(withMenu ? menu : nullptr);
+    auto* panel = MakeControl<TPanel>(*form, *form, "Panel", {30, 20, 40, 20});
+    ShowAt(*form, 50, 50);
+    std::vector<TPoint> downs;
+    On(form->OnMouseDown, [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+      downs.push_back({x, y});
+    });
+    const QPoint onClient = form->ClientWidget()->mapToGlobal(QPoint(10, 12));
+    SendMouseGlobal(*form, QEvent::MouseButtonPress, onClient, Qt::LeftButton, Qt::LeftButton);
+    SendMouseGlobal(*form, QEvent::MouseButtonRelease, onClient, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(downs, (std::vector<TPoint>{TPoint{10, 12}})) << withMenu;
+    const QPoint panelCorner = panel->Widget()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(form->ScreenToClient({panelCorner.x(), panelCorner.y()}), (TPoint{30, 20})) << withMenu;
+    EXPECT_EQ(form->ClientToScreen({30, 20}), (TPoint{panelCorner.x(), panelCorner.y()})) << withMenu;
+    DestroyApplicationForms();
+  }
 }
 
 TEST(FormTest, ScreenCentredOnFirstShow) {
@@ -251,6 +280,22 @@ TEST(FormTest, AnExceptionInAHandlerReachesTheErrorBox) {
 }  // namespace
 
 namespace {
+
+TEST(FormTest, MinimizingTheApplicationMinimizesEveryShownForm) {
+  TForm* bank = CreateForm<TForm>();
+  TForm* editor = CreateForm<TForm>();
+  TForm* hidden = CreateForm<TForm>();
+  ShowAt(*bank, 10, 10);
+  ShowAt(*editor, 400, 10);
+  MinimizeApplication();
+  EXPECT_TRUE(bank->Widget()->isMinimized());
+  EXPECT_TRUE(editor->Widget()->isMinimized());
+  EXPECT_FALSE(hidden->Visible()) << "a hidden form stays hidden";
+  EXPECT_FALSE(hidden->Widget()->isMinimized());
+  EXPECT_EQ(bank->WindowState(), wsNormal) << "each form keeps its own state";
+  const QPoint spot = Global(*bank, {20, 20});
+  EXPECT_EQ(FindDragTarget({spot.x(), spot.y()}), nullptr) << "a minimised form covers nothing";
+}
 
 TEST(ScreenTest, TheHourglassIsRestoredOnEveryPath) {
   try {
