@@ -108,6 +108,9 @@ class TSET : public TObject {
   TWINDOWS EditionWindows;
   TOFFSETLIST ParamDefs;
   TVIRTUALLIST VirtualParams;
+  // Derived from the fields above on first use and kept for the type's lifetime: the expected dump
+  // messages that import matches against (ImportMaskOf).
+  mutable std::shared_ptr<const TObject> ImportMask;
 
  private:
   bool Option(std::uint8_t bit) const { return GetBit(MessageOptions, bit); }
