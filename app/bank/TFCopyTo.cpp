@@ -140,7 +140,7 @@ void TFCopyTo::FillSounds(const TComboBox& banks, TComboBox& sounds) {
     const std::uint8_t numbering = bank->BankType ? bank->BankType->PanelNumbering : 0;
     int index = 0;
     for (const SoundNode* node = bank->SoundList.get(); node; node = node->Next.get(), ++index)
-      sounds.Items().Add(PanelText(numbering, index, GetSoundName(*node)));
+      sounds.Items().Add(SoundListText(numbering, index, GetSoundName(*node)));
   }
   sounds.SetItemIndex(kept < sounds.Items().Count() ? kept : -1);
 }
