@@ -93,6 +93,16 @@ TEST_F(CopyToTest, TheSoundListsShowAnAmpersandOnce) {
   EXPECT_EQ(source->Panels[0]->Caption(), "1.R&&B       ") << "a panel doubles it to show it";
 }
 
+TEST_F(CopyToTest, TheCallingBankIsTheSourceEvenUnderAnotherBanksName) {
+  target->SetBankName("Source");
+  target->ScrollBar1Scroll(0);
+  WhileShown([&](TFCopyTo& d) {
+    EXPECT_EQ(d.Bfrom->ItemIndex(), 1);
+    EXPECT_EQ(d.Sfrom->Items().Count(), 12) << "the calling bank's slots";
+  });
+  TFCopyTo::ShowFor(*target, 0);
+}
+
 TEST_F(CopyToTest, SwapOnlyWhereADropWithCtrlWouldBeAllowed) {
   TFBank* library = Open(Lib, "Library");
   SoundNode& held = *library->SoundList;
