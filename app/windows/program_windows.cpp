@@ -2,10 +2,16 @@
 
 #include "app/bank/TFBank.h"
 #include "app/bank/bank_window_services.h"
+#include "app/dialogs/TFAbout.h"
 #include "app/dialogs/TFDataname.h"
+#include "app/dialogs/TFDir.h"
 #include "app/dialogs/TFHint.h"
+#include "app/dialogs/TFIcon.h"
 #include "app/dialogs/TFImport.h"
+#include "app/dialogs/TFTip.h"
+#include "app/global/TFInfos.h"
 #include "app/menu/TFMenu.h"
+#include "app/multicopy/TFFormat.h"
 #include "app/receive/TFRec.h"
 #include "app/windows/TFConf.h"
 #include "app/windows/TFFirst.h"
@@ -15,6 +21,7 @@
 #include "core/settings/bank_cascade.h"
 #include "midi/player/TMediaPlayer.h"
 #include "midi/trace/TFLog.h"
+#include "platform/classlib/controls/TRadioButton.h"
 #include "platform/classlib/forms/application_forms.h"
 
 namespace {
@@ -63,7 +70,8 @@ std::unique_ptr<ToolWindowMaker> SetToolWindowMaker(std::unique_ptr<ToolWindowMa
 ProgramWindows CreateProgramWindows() {
   ProgramWindows w;
   w.Menu = CreateForm<TFMenu>();
-  w.About = CreateForm<TFAbout>();
+  auto* about = CreateForm<TFAbout>();
+  w.About = about;
   auto* dataname = CreateForm<TFDataname>();
   CreateForm<TFImport>();
   w.Infos = CreateForm<TFInfos>();
@@ -77,11 +85,13 @@ ProgramWindows CreateProgramWindows() {
   w.Log = CreateForm<TFLog>();
   w.First = CreateForm<TFFirst>();
   CreateForm<TFIcon>();
-  CreateForm<TFTip>();
+  w.Tip = CreateForm<TFTip>();
   w.Message = CreateForm<TFMessage>();
   CreateForm<TFDir>();
   w.Conf = CreateForm<TFConf>();
   w.Menu->SetDialogs(w.About, w.Infos);
+  about->Language = w.Infos;
+  w.Tip->Language = w.Infos;
   FConf = w.Conf;
   FMessageForm = w.Message;
   SetConfirmDialog(std::make_unique<FConfDialog>(w.Conf));
@@ -104,7 +114,7 @@ WindowSettings ProgramSettingsWindows::Current() const {
   WindowSettings s;
   s.MenuLeft = static_cast<std::int16_t>(windows_.Menu->Left());
   s.MenuTop = static_cast<std::int16_t>(windows_.Menu->Top());
-  s.French = windows_.Infos->Francais;
+  s.French = windows_.Infos->Francais->Checked();
   s.KeyboardLeft = static_cast<std::int16_t>(windows_.VirtualKeyboard->Left());
   s.KeyboardTop = static_cast<std::int16_t>(windows_.VirtualKeyboard->Top());
   // Until a bank window asked for it, the name read at start-up is kept.
@@ -116,7 +126,7 @@ WindowSettings ProgramSettingsWindows::Current() const {
 
 void ProgramSettingsWindows::Apply(const WindowSettings& s) {
   windows_.Menu->SetBounds(s.MenuLeft, s.MenuTop, windows_.Menu->Width(), windows_.Menu->Height());
-  windows_.Infos->Francais = s.French;
+  windows_.Infos->SetEnglish(!s.French);
   windows_.VirtualKeyboard->SetBounds(s.KeyboardLeft, s.KeyboardTop, windows_.VirtualKeyboard->Width(),
                                       windows_.VirtualKeyboard->Height());
   windows_.Hint->HideBankHelp = s.HideBankHelp;
