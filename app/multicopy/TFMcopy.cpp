@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kHelpContext = 11;
 constexpr int kClientWidth = 528;
-constexpr int kClientHeight = 376;
+constexpr int kClientHeight = 394;  // the scroll bar takes the bottom 16 or so
 constexpr int kScrollRange = 995;
 constexpr int kScrollStep = 16;
 // Where each command leaves the view: the sources, the two sound lists, the target and its
@@ -186,9 +186,9 @@ void TFMcopy::BuildSelect() {
 void TFMcopy::BuildTarget() {
   Target = MakeControl<TGroupBox>(*this, *this, "Target", {518, 2, 225, 337});
   Target->SetCaption("Target");
-  SDstList = Button(*this, *Target, "SDstList", {8, 16, 65, 22}, "Sort", PW_HANDLER(SDstListClick));
-  CDstList = Button(*this, *Target, "CDstList", {80, 16, 65, 22}, "clear", PW_HANDLER(CDstListClick));
-  Double = MakeControl<TCheckBox>(*this, *Target, "Double", {152, 18, 69, 17});
+  SDstList = Button(*this, *Target, "SDstList", {8, 16, 57, 22}, "Sort", PW_HANDLER(SDstListClick));
+  CDstList = Button(*this, *Target, "CDstList", {68, 16, 57, 22}, "clear", PW_HANDLER(CDstListClick));
+  Double = MakeControl<TCheckBox>(*this, *Target, "Double", {134, 18, 87, 17});
   Double->SetCaption("No double");
   Double->SetChecked(true);
   DstList = SoundListBox(*this, *Target, "DstList", {8, 42, 209, 268});

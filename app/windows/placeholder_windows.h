@@ -14,7 +14,6 @@ class PlaceholderWindow : public PlaceholderForm {
 inline constexpr PlaceholderLook kAboutLook{"TFAbout", "FAbout", "About Patchwright", 525, 421};
 inline constexpr PlaceholderLook kImportLook{"TFImport", "FImport", "Import", 397, 135};
 inline constexpr PlaceholderLook kInfosLook{"TFInfos", "FInfos", "Global parameters", 533, 247};
-inline constexpr PlaceholderLook kMcopyLook{"TFMcopy", "FMcopy", "Multi Copy", 400, 300};
 inline constexpr PlaceholderLook kFormatLook{"TFFormat", "FFormat", "Format", 300, 200};
 inline constexpr PlaceholderLook kErrorLook{"TFError", "FError", "Error", 300, 120};
 inline constexpr PlaceholderLook kQuadLook{"TFQuad", "FQuad", "Quadratic mixture", 344, 351};
@@ -25,7 +24,6 @@ inline constexpr PlaceholderLook kDirLook{"TFDir", "FDir", "Directory selection"
 
 using TFAbout = PlaceholderWindow<kAboutLook>;
 using TFImport = PlaceholderWindow<kImportLook>;
-using TFMcopy = PlaceholderWindow<kMcopyLook>;
 using TFFormat = PlaceholderWindow<kFormatLook>;
 using TFError = PlaceholderWindow<kErrorLook>;
 using TFQuad = PlaceholderWindow<kQuadLook>;

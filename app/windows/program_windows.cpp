@@ -5,6 +5,7 @@
 #include "app/dialogs/TFDataname.h"
 #include "app/dialogs/TFHint.h"
 #include "app/menu/TFMenu.h"
+#include "app/multicopy/TFMcopy.h"
 #include "app/receive/TFRec.h"
 #include "app/windows/TFConf.h"
 #include "app/windows/TFFirst.h"
