@@ -13,6 +13,8 @@
 #include "core/settings/settings_record.h"
 #include "core/startup/startup.h"
 #include "core/startup/system_midi_ports.h"
+#include "edition/tools/TFQuad.h"
+#include "edition/tools/TFvKeyb.h"
 #include "midi/ports/system_ports.h"
 #include "platform/classlib/base/application.h"
 #include "platform/classlib/base/runtime.h"
@@ -31,6 +33,13 @@ class ProgramHost : public StartUpHost {
  private:
   ProgramSettingsWindows windows_;
   SystemMidiPorts ports_;
+};
+
+// The sound tools' windows, which the edition layer builds.
+class SoundToolWindows : public ToolWindowMaker {
+ public:
+  TForm* CreateQuad() override { return CreateForm<TFQuad>(); }
+  TForm* CreateVirtualKeyboard() override { return CreateForm<TFvKeyb>(); }
 };
 
 void CloseMainWindowSoon() {
@@ -52,6 +61,7 @@ int ProgramMain(int argc, char** argv, const ProgramOptions& options) {
   SetCommandLine(argc, argv);
   Randomize();  // the random values of the edition windows
   Application->Title = std::string(kProgramVersionText);
+  SetToolWindowMaker(std::make_unique<SoundToolWindows>());
   const ProgramWindows windows = CreateProgramWindows();
   // The program's icon is the main window's first picture, as its bar shows it at start.
   QApplication::setWindowIcon(LoadIconResource("Main1")->ToQIcon());

@@ -16,6 +16,7 @@ inline constexpr PlaceholderLook kImportLook{"TFImport", "FImport", "Import", 39
 inline constexpr PlaceholderLook kInfosLook{"TFInfos", "FInfos", "Global parameters", 533, 247};
 inline constexpr PlaceholderLook kFormatLook{"TFFormat", "FFormat", "Format", 300, 200};
 inline constexpr PlaceholderLook kErrorLook{"TFError", "FError", "Error", 300, 120};
+// The sound tools' windows come from the edition layer; these stand in until it installs them.
 inline constexpr PlaceholderLook kQuadLook{"TFQuad", "FQuad", "Quadratic mixture", 344, 351};
 inline constexpr PlaceholderLook kvKeybLook{"TFvKeyb", "FvKeyb", "Virtual keyboard", 588, 84};
 inline constexpr PlaceholderLook kIconLook{"TFIcon", "FIcon", "Choose built-in icon", 248, 85};
@@ -26,8 +27,6 @@ using TFAbout = PlaceholderWindow<kAboutLook>;
 using TFImport = PlaceholderWindow<kImportLook>;
 using TFFormat = PlaceholderWindow<kFormatLook>;
 using TFError = PlaceholderWindow<kErrorLook>;
-using TFQuad = PlaceholderWindow<kQuadLook>;
-using TFvKeyb = PlaceholderWindow<kvKeybLook>;
 using TFIcon = PlaceholderWindow<kIconLook>;
 using TFTip = PlaceholderWindow<kTipLook>;
 using TFDir = PlaceholderWindow<kDirLook>;

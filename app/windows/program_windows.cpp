@@ -37,7 +37,23 @@ class ProgramBankWindowServices : public BankWindowServices {
   TFDataname* dataname_;
 };
 
+class PlaceholderToolWindows : public ToolWindowMaker {
+ public:
+  TForm* CreateQuad() override { return CreateForm<PlaceholderWindow<kQuadLook>>(); }
+  TForm* CreateVirtualKeyboard() override { return CreateForm<PlaceholderWindow<kvKeybLook>>(); }
+};
+
+std::unique_ptr<ToolWindowMaker>& ToolWindows() {
+  static std::unique_ptr<ToolWindowMaker> maker = std::make_unique<PlaceholderToolWindows>();
+  return maker;
+}
+
 }  // namespace
+
+std::unique_ptr<ToolWindowMaker> SetToolWindowMaker(std::unique_ptr<ToolWindowMaker> maker) {
+  std::swap(maker, ToolWindows());
+  return maker;
+}
 
 ProgramWindows CreateProgramWindows() {
   ProgramWindows w;
@@ -50,8 +66,8 @@ ProgramWindows CreateProgramWindows() {
   CreateForm<TFFormat>();
   CreateForm<TFError>();
   CreateForm<TFRec>();
-  CreateForm<TFQuad>();
-  w.VirtualKeyboard = CreateForm<TFvKeyb>();
+  ToolWindows()->CreateQuad();
+  w.VirtualKeyboard = ToolWindows()->CreateVirtualKeyboard();
   w.Hint = CreateForm<TFHint>();
   w.Log = CreateForm<TFLog>();
   w.First = CreateForm<TFFirst>();

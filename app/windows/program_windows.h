@@ -27,6 +27,20 @@ struct ProgramWindows {
   TFConf* Conf = nullptr;
 };
 
+// Makes the sound tools' windows (the quadratic mixture, the virtual keyboard), which the edition
+// layer builds: the program installs its maker before the windows are created. Until it does,
+// windows with the tools' names and sizes only keep their places.
+class ToolWindowMaker {
+ public:
+  virtual ~ToolWindowMaker() = default;
+  // Each made through CreateForm, so it is owned by the application and its OnCreate has run.
+  virtual TForm* CreateQuad() = 0;
+  virtual TForm* CreateVirtualKeyboard() = 0;
+};
+
+// Installs the maker and gives back the previous one.
+std::unique_ptr<ToolWindowMaker> SetToolWindowMaker(std::unique_ptr<ToolWindowMaker> maker);
+
 // Creates the 19 windows through the application (the first becomes the main window), each's
 // creation handler run, and makes FConf and FMessage the program's dialog and progress window.
 ProgramWindows CreateProgramWindows();

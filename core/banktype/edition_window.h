@@ -19,6 +19,9 @@ class EditionWindow {
   // Binds a sound of the owner bank and refreshes the controls; nullptr unbinds.
   virtual void BindSound(SoundNode* node) = 0;
   virtual SoundNode* BoundSound() const = 0;
+  // Brings every control up to date after the bound sound's data changed outside the window (a
+  // mixture), as an activation does, without taking a new saved copy. Nothing by default.
+  virtual void RefreshControls() {}
 
   // Added to the parameter index of the window's own controls and of its offset groups.
   virtual std::int16_t PartOffset() const = 0;

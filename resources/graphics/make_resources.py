@@ -480,6 +480,33 @@ def leave(p):  # an open door and an arrow out
 BAR_GLYPHS = [('NewBank', new_bank), ('GlobalParameters', global_parameters), ('About', about), ('Leave', leave)]
 
 
+# --- the virtual keyboard: one picture per octave, 84 x 42, seven white keys of 12 pixels and
+# the five black keys over the upper half, where the keyboard's click rules place them; the C key
+# carries the octave's number (notes 24 to 107: C1 to C7) ---
+
+DIGITS = {  # 3 x 5
+    '1': ['.#.', '##.', '.#.', '.#.', '###'],
+    '2': ['##.', '..#', '.#.', '#..', '###'],
+    '3': ['##.', '..#', '.#.', '..#', '##.'],
+    '4': ['#.#', '#.#', '###', '..#', '..#'],
+    '5': ['###', '#..', '##.', '..#', '##.'],
+    '6': ['.##', '#..', '###', '#.#', '###'],
+    '7': ['###', '..#', '.#.', '.#.', '.#.'],
+}
+BLACK_KEYS = [(9, 16), (21, 28), (45, 52), (57, 64), (69, 76)]
+
+
+def octave(number):
+    pic = Picture(84, 42, WHITE)
+    for key in range(7):
+        pic.line(key * 12 + 11, 0, key * 12 + 11, 41, GRAY)
+    pic.line(0, 41, 83, 41, GRAY)
+    for x1, x2 in BLACK_KEYS:
+        pic.box(x1, 0, x2, 20, BLACK)
+    pic.sprite(4, 33, DIGITS[str(number)], {'#': GRAY})
+    return pic
+
+
 def main():
     write_bmp('SpinUp.bmp', spin(True))
     write_bmp('SpinDown.bmp', spin(False))
@@ -493,6 +520,8 @@ def main():
     write_icon('Main2.ico', main_picture(True))
     for name, draw in BAR_GLYPHS:
         write_bmp(name + '.bmp', bar_glyph(draw))
+    for number in range(1, 8):
+        write_bmp('Octave%d.bmp' % number, octave(number))
 
 
 if __name__ == '__main__':
