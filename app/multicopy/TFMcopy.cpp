@@ -258,6 +258,11 @@ void TFMcopy::BuildButtons() {
 
 // Opening and closing.
 
+int TFMcopy::ShowFor(BankWindow& calling) {
+  CallingBank = &calling;
+  return ShowModal();
+}
+
 void TFMcopy::FormCreate(TObject*) {
   CommonSoundSize = 0;
 }

@@ -31,6 +31,9 @@ class TFMcopy : public TForm {
   ~TFMcopy() override;
   std::string ClassName() const override { return "TFMcopy"; }
 
+  // "&Multi copy" of Calling: the window shown modally with Calling as CallingBank.
+  int ShowFor(BankWindow& calling);
+
   void FormCreate(TObject* sender);
   void FormActivate(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);

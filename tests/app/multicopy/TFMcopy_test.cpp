@@ -18,7 +18,9 @@
 #include "platform/classlib/controls/TListBox.h"
 #include "platform/classlib/controls/TRadioGroup.h"
 #include "platform/classlib/forms/application_forms.h"
+#include "platform/classlib/forms/screen.h"
 #include "platform/classlib/forms/screenshot.h"
+#include "platform/classlib/graphics/cursors.h"
 #include "tests/app/multicopy/multi_copy_fixture.h"
 #include "widget_test_support.h"
 
@@ -164,6 +166,39 @@ TEST_F(McopyWindowTest, GatheringAndMovingScrollToWhatComesNext) {
   EXPECT_EQ(form->SelectList->Items().Count(), 4);
   EXPECT_FALSE(form->Destination->Visible());
   EXPECT_EQ(form->HorzScrollBar().Position(), 224);
+}
+
+TEST_F(McopyWindowTest, AFileThatCannotBeOpenedLeavesCursorAndProgressAsAfterANormalEnd) {
+  form->CallingBank = Open(Synth, "Keys", {"Piano"});
+  ShowAt(*form, 0, 0);
+  const std::string file = folder.File("gone.bnk");
+  std::ofstream(file) << "soon gone";
+  Services().fileDialogs->Push(FileDialogAnswer{file, 1});
+  form->FilesClick(form->Files);
+  ASSERT_EQ(form->banklist->Items().Count(), 1);
+  std::filesystem::remove(file);
+  form->AddCurrentClick(form->AddCurrent);
+  EXPECT_THROW(form->ToSelectClick(form->ToSelect), EFOpenError);
+  EXPECT_EQ(Screen().Cursor(), crDefault);
+  EXPECT_FALSE(Progress->Visible());
+  EXPECT_EQ(form->SelectList->Items().Count(), 0);
+  // Without the missing file the calling bank's sound is gathered.
+  form->banklist->SetItemIndex(0);
+  Press(*form->banklist, 8);
+  form->ToSelectClick(form->ToSelect);
+  EXPECT_EQ(Items(*form->SelectList), std::vector<std::string>{"Piano      (Synth)"});
+}
+
+TEST_F(McopyWindowTest, ShownFromABankWindowWithItAsTheCallingBank) {
+  BankWindow* keys = Open(Synth, "Keys", {"Piano"});
+  Services().modal->OnModal([&](TForm& shown) {
+    ASSERT_EQ(&shown, form);
+    form->AddCurrentClick(form->AddCurrent);
+    EXPECT_EQ(Items(*form->Windlist), std::vector<std::string>{"Keys"});
+    form->QuitClick(form->Quit);
+  });
+  form->ShowFor(*keys);
+  EXPECT_EQ(form->CallingBank, keys);
 }
 
 TEST_F(McopyWindowTest, TheDeleteKeysNeedACurrentItem) {
