@@ -443,22 +443,25 @@ int FirstSelected(TListBox& box) {
 
 }  // namespace
 
-void TFMcopy::IncludeBtnClick(TObject*) {
-  const int first = FirstSelected(*SelectList);
-  MoveSelected(select_, target_, SelectedItems(*SelectList, select_.size()), Double->Checked());
+void TFMcopy::ShowLists() {
   ShowSounds(*SelectList, select_);
   ShowSounds(*DstList, target_);
   ShowCounts();
-  SetItem(*SelectList, first);
+}
+
+void TFMcopy::MoveSelectedOf(TListBox& box, PickedList& from, PickedList& to, bool noDouble) {
+  const int first = FirstSelected(box);
+  MoveSelected(from, to, SelectedItems(box, from.size()), noDouble);
+  ShowLists();
+  SetItem(box, first);
+}
+
+void TFMcopy::IncludeBtnClick(TObject*) {
+  MoveSelectedOf(*SelectList, select_, target_, Double->Checked());
 }
 
 void TFMcopy::ExcludeBtnClick(TObject*) {
-  const int first = FirstSelected(*DstList);
-  MoveSelected(target_, select_, SelectedItems(*DstList, target_.size()), false);
-  ShowSounds(*SelectList, select_);
-  ShowSounds(*DstList, target_);
-  ShowCounts();
-  SetItem(*DstList, first);
+  MoveSelectedOf(*DstList, target_, select_, false);
 }
 
 void TFMcopy::IncAllBtnClick(TObject*) {
@@ -471,9 +474,7 @@ void TFMcopy::IncAllBtnClick(TObject*) {
     MoveAll(select_, target_, Double->Checked(), [gauge](std::size_t moved) {
       if (gauge) FMessage().StepProgress(static_cast<std::int32_t>(moved));
     });
-    ShowSounds(*SelectList, select_);
-    ShowSounds(*DstList, target_);
-    ShowCounts();
+    ShowLists();
     SetItem(*DstList, 0);
   }
   HorzScrollBar().SetPosition(kShowTarget);
@@ -481,9 +482,7 @@ void TFMcopy::IncAllBtnClick(TObject*) {
 
 void TFMcopy::ExcAllBtnClick(TObject*) {
   MoveAll(target_, select_, false);
-  ShowSounds(*SelectList, select_);
-  ShowSounds(*DstList, target_);
-  ShowCounts();
+  ShowLists();
   SetItem(*SelectList, 0);
   HorzScrollBar().SetPosition(kShowLists);
 }

@@ -140,6 +140,9 @@ class TFMcopy : public TForm {
   void ShowSources();
   void ShowSounds(TListBox& box, const PickedList& list);
   void ShowCounts();
+  void ShowLists();
+  // ">" and "<": Box's selected items move from From to To.
+  void MoveSelectedOf(TListBox& box, PickedList& from, PickedList& to, bool noDouble);
   void SetItem(TListBox& box, int index);
   void Changed();
   std::vector<bool> SelectedItems(TListBox& box, std::size_t count);
