@@ -8,14 +8,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/bank/TFBank.h"
 #include "app/controls/TCombobox2.h"
 #include "app/multicopy/format_chooser.h"
+#include "app/multicopy/multi_copy_destinations.h"
 #include "platform/classlib/controls/TButton.h"
 #include "platform/classlib/controls/TCheckBox.h"
 #include "platform/classlib/controls/TEdit.h"
 #include "platform/classlib/controls/TGroupBox.h"
 #include "platform/classlib/controls/TLabel.h"
 #include "platform/classlib/controls/TListBox.h"
+#include "platform/classlib/controls/TPanel.h"
 #include "platform/classlib/controls/TRadioGroup.h"
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/forms/screen.h"
@@ -277,6 +280,38 @@ TEST_F(McopyWindowTest, ANewFileChosenAndWritten) {
   EXPECT_EQ(form->SelectList->Items().Count(), 0);
   EXPECT_FALSE(Progress->Visible());
   EXPECT_EQ(Progress->Text(), "Please wait ...");
+}
+
+TEST_F(McopyWindowTest, GoIntoANewBankWindowShowsItsGrid) {
+  auto plain = SetBankWindowFactory(std::make_unique<TFBankFactory>());
+  form->CallingBank = nullptr;
+  ShowAt(*form, 0, 0);
+  PickedList sounds = Numbered(Synth, "Snd", 3);
+  // The sounds come from a gathered file in real use; here they are put in the selection.
+  const std::string file = folder.File("three.bnk");
+  {
+    SoundList chain = ChainPicked(sounds);
+    ASSERT_TRUE(SaveBankFile(file, "Three", *Synth, chain.get(), nullptr));
+  }
+  Services().fileDialogs->Push(FileDialogAnswer{file, 1});
+  form->FilesClick(form->Files);
+  form->ToSelectClick(form->ToSelect);
+  form->IncAllBtnClick(form->IncAllBtn);  // 3 sounds and 29 empty slots, all of a name: 4 move
+  form->DBankListDropDown(form->DBankList);
+  Choose(*form->DBankList, 3);  // Lib, Other, Sixty, Synth
+  form->BankName->SetText("Gathered");
+  ASSERT_TRUE(form->Confirm->Enabled());
+  form->ConfirmClick(form->Confirm);
+  auto* bank = dynamic_cast<TFBank*>(BankWindowTable[1]);
+  ASSERT_NE(bank, nullptr);
+  EXPECT_TRUE(bank->Visible());
+  EXPECT_EQ(bank->BankType, Synth);
+  EXPECT_EQ(bank->BankName(), "Gathered");
+  EXPECT_FALSE(bank->Names->Visible());
+  EXPECT_EQ(CountFilledSounds(bank->SoundList.get(), nullptr), 3);
+  EXPECT_EQ(form->DstList->Items().Count(), 0);
+  CloseBankWindow(bank);
+  SetBankWindowFactory(std::move(plain));
 }
 
 }  // namespace
