@@ -320,7 +320,7 @@ void TFMcopy::ShowSources() {
 
 void TFMcopy::AddCurrentClick(TObject*) {
   windows_.clear();
-  if (CallingBank) windows_.push_back({CallingBank->BankName(), CallingBank});
+  if (StillOpen(CallingBank)) windows_.push_back({CallingBank->BankName(), CallingBank});
   ShowSources();
 }
 
