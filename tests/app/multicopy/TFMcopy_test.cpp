@@ -204,6 +204,25 @@ TEST_F(McopyWindowTest, ShownFromABankWindowWithItAsTheCallingBank) {
   EXPECT_EQ(form->CallingBank, keys);
 }
 
+TEST_F(McopyWindowTest, IncludeAllShowsAGaugeAboveAHundredSounds) {
+  for (int bank = 0; bank < 4; ++bank) {
+    std::vector<std::string> names;
+    for (int k = 0; k < 32; ++k) names.push_back("B" + std::to_string(bank) + "S" + std::to_string(k));
+    Open(Synth, "Bank" + std::to_string(bank), names);
+  }
+  ShowAt(*form, 0, 0);
+  form->WindowsClick(form->Windows);
+  form->ToSelectClick(form->ToSelect);
+  ASSERT_EQ(form->SelectList->Items().Count(), 128);
+  form->IncAllBtnClick(form->IncAllBtn);
+  EXPECT_EQ(Progress->Text(), "Selecting sounds ...");
+  EXPECT_EQ(Progress->Max(), 128);
+  EXPECT_EQ(Progress->Step(), 10);
+  EXPECT_EQ(Progress->Position(), 120);  // the gauge moves every ten sounds
+  EXPECT_FALSE(Progress->Visible());
+  EXPECT_EQ(form->DstList->Items().Count(), 128);
+}
+
 TEST_F(McopyWindowTest, TheDeleteKeysNeedACurrentItem) {
   GatherTwoBanks();
   form->SelectList->SetItemIndex(-1);
