@@ -141,64 +141,72 @@ TCombobox2* DropDownList(TComponent& owner, TWinControl& parent, const std::stri
 
 }  // namespace
 
-#define PW_HANDLER(method) TNotifyEvent([this](TObject* s) { method(s); })
-#define PW_KEYS(method) TKeyPressEvent([this](TObject* s, char& k) { method(s, k); })
+TNotifyEvent TFMcopy::Handler(void (TFMcopy::*method)(TObject*)) {
+  return TNotifyEvent([this, method](TObject* sender) { (this->*method)(sender); });
+}
+
+TKeyPressEvent TFMcopy::KeyHandler(void (TFMcopy::*method)(TObject*, char&)) {
+  return TKeyPressEvent([this, method](TObject* sender, char& key) { (this->*method)(sender, key); });
+}
 
 void TFMcopy::BuildSource() {
   Source = MakeControl<TGroupBox>(*this, *this, "Source", {4, 2, 209, 337});
   Source->SetCaption("Source");
   AddCurrent = Button(*this, *Source, "AddCurrent", {8, 16, 113, 22}, "Current bank only",
-                      PW_HANDLER(AddCurrentClick));
-  Windows = Button(*this, *Source, "Windows", {8, 40, 113, 22}, "All open banks", PW_HANDLER(WindowsClick));
-  CWind = Button(*this, *Source, "CWind", {128, 40, 73, 22}, "clear", PW_HANDLER(CWindClick));
+                      Handler(&TFMcopy::AddCurrentClick));
+  Windows =
+      Button(*this, *Source, "Windows", {8, 40, 113, 22}, "All open banks", Handler(&TFMcopy::WindowsClick));
+  CWind = Button(*this, *Source, "CWind", {128, 40, 73, 22}, "clear", Handler(&TFMcopy::CWindClick));
   Windlist = List(*this, *Source, "Windlist", {8, 64, 193, 56});
-  Windlist->OnKeyPress = PW_KEYS(banklistKeyPress);
-  Files = Button(*this, *Source, "Files", {8, 126, 113, 22}, "Bank files ...", PW_HANDLER(FilesClick));
-  CBank = Button(*this, *Source, "CBank", {128, 126, 73, 22}, "clear", PW_HANDLER(CBankClick));
+  Windlist->OnKeyPress = KeyHandler(&TFMcopy::banklistKeyPress);
+  Files = Button(*this, *Source, "Files", {8, 126, 113, 22}, "Bank files ...", Handler(&TFMcopy::FilesClick));
+  CBank = Button(*this, *Source, "CBank", {128, 126, 73, 22}, "clear", Handler(&TFMcopy::CBankClick));
   banklist = List(*this, *Source, "banklist", {8, 150, 193, 56});
-  banklist->OnKeyPress = PW_KEYS(banklistKeyPress);
-  Import = Button(*this, *Source, "Import", {8, 212, 113, 22}, "Import files ...", PW_HANDLER(ImportClick));
-  CImport = Button(*this, *Source, "CImport", {128, 212, 73, 22}, "clear", PW_HANDLER(CImportClick));
+  banklist->OnKeyPress = KeyHandler(&TFMcopy::banklistKeyPress);
+  Import =
+      Button(*this, *Source, "Import", {8, 212, 113, 22}, "Import files ...", Handler(&TFMcopy::ImportClick));
+  CImport = Button(*this, *Source, "CImport", {128, 212, 73, 22}, "clear", Handler(&TFMcopy::CImportClick));
   ImportList = List(*this, *Source, "ImportList", {8, 236, 193, 56});
-  ImportList->OnKeyPress = PW_KEYS(banklistKeyPress);
+  ImportList->OnKeyPress = KeyHandler(&TFMcopy::banklistKeyPress);
   Label1 = Label(*this, *Source, "Label1", {8, 300, 193, 13}, "Device filter");
   DevList = DropDownList(*this, *Source, "DevList", {8, 314, 193, 21});
-  ToSelect = Button(*this, *this, "ToSelect", {218, 160, 28, 25}, ">>", PW_HANDLER(ToSelectClick));
+  ToSelect = Button(*this, *this, "ToSelect", {218, 160, 28, 25}, ">>", Handler(&TFMcopy::ToSelectClick));
 }
 
 void TFMcopy::BuildSelect() {
   Select = MakeControl<TGroupBox>(*this, *this, "Select", {251, 2, 225, 337});
   Select->SetCaption("Select");
-  SSelect = Button(*this, *Select, "SSelect", {8, 16, 65, 22}, "Sort", PW_HANDLER(SSelectClick));
-  CSelect = Button(*this, *Select, "CSelect", {80, 16, 65, 22}, "clear", PW_HANDLER(CSelectClick));
+  SSelect = Button(*this, *Select, "SSelect", {8, 16, 65, 22}, "Sort", Handler(&TFMcopy::SSelectClick));
+  CSelect = Button(*this, *Select, "CSelect", {80, 16, 65, 22}, "clear", Handler(&TFMcopy::CSelectClick));
   SelectList = SoundListBox(*this, *Select, "SelectList", {8, 42, 209, 268});
-  SelectList->OnKeyPress = PW_KEYS(SelectListKeyPress);
+  SelectList->OnKeyPress = KeyHandler(&TFMcopy::SelectListKeyPress);
   NbSounds1 = Label(*this, *Select, "NbSounds1", {8, 316, 41, 13}, "0");
   Label6 = Label(*this, *Select, "Label6", {52, 316, 60, 13}, "Sounds");
-  IncludeBtn = Button(*this, *this, "IncludeBtn", {482, 96, 30, 25}, ">", PW_HANDLER(IncludeBtnClick));
-  IncAllBtn = Button(*this, *this, "IncAllBtn", {482, 128, 30, 25}, ">>", PW_HANDLER(IncAllBtnClick));
-  ExcludeBtn = Button(*this, *this, "ExcludeBtn", {482, 176, 30, 25}, "<", PW_HANDLER(ExcludeBtnClick));
+  IncludeBtn = Button(*this, *this, "IncludeBtn", {482, 96, 30, 25}, ">", Handler(&TFMcopy::IncludeBtnClick));
+  IncAllBtn = Button(*this, *this, "IncAllBtn", {482, 128, 30, 25}, ">>", Handler(&TFMcopy::IncAllBtnClick));
+  ExcludeBtn =
+      Button(*this, *this, "ExcludeBtn", {482, 176, 30, 25}, "<", Handler(&TFMcopy::ExcludeBtnClick));
   ExcludeBtn->SetEnabled(false);
-  ExAllBtn = Button(*this, *this, "ExAllBtn", {482, 208, 30, 25}, "<<", PW_HANDLER(ExcAllBtnClick));
+  ExAllBtn = Button(*this, *this, "ExAllBtn", {482, 208, 30, 25}, "<<", Handler(&TFMcopy::ExcAllBtnClick));
   ExAllBtn->SetEnabled(false);
 }
 
 void TFMcopy::BuildTarget() {
   Target = MakeControl<TGroupBox>(*this, *this, "Target", {518, 2, 225, 337});
   Target->SetCaption("Target");
-  SDstList = Button(*this, *Target, "SDstList", {8, 16, 57, 22}, "Sort", PW_HANDLER(SDstListClick));
-  CDstList = Button(*this, *Target, "CDstList", {68, 16, 57, 22}, "clear", PW_HANDLER(CDstListClick));
+  SDstList = Button(*this, *Target, "SDstList", {8, 16, 57, 22}, "Sort", Handler(&TFMcopy::SDstListClick));
+  CDstList = Button(*this, *Target, "CDstList", {68, 16, 57, 22}, "clear", Handler(&TFMcopy::CDstListClick));
   Double = MakeControl<TCheckBox>(*this, *Target, "Double", {134, 18, 87, 17});
   Double->SetCaption("No double");
   Double->SetChecked(true);
   DstList = SoundListBox(*this, *Target, "DstList", {8, 42, 209, 268});
-  DstList->OnKeyPress = PW_KEYS(DstListKeyPress);
+  DstList->OnKeyPress = KeyHandler(&TFMcopy::DstListKeyPress);
   nbSounds2 = Label(*this, *Target, "nbSounds2", {8, 316, 41, 13}, "0");
   Label9 = Label(*this, *Target, "Label9", {52, 316, 60, 13}, "Sounds");
 }
 
 void TFMcopy::BuildDestination() {
-  const TNotifyEvent changed = PW_HANDLER(DestinationClick);
+  const TNotifyEvent changed = Handler(&TFMcopy::DestinationClick);
   Destination = MakeControl<TRadioGroup>(*this, *this, "Destination", {750, 2, 241, 85});
   Destination->SetCaption("Destination");
   Destination->Items().Add("New Window");
@@ -214,7 +222,7 @@ void TFMcopy::BuildDestination() {
   Label2 = Label(*this, *Box1, "Label2", {8, 18, 100, 13}, "Bank type");
   DBankList = DropDownList(*this, *Box1, "DBankList", {8, 34, 225, 21});
   DBankList->OnChange = changed;
-  DBankList->OnDropDown = PW_HANDLER(DBankListDropDown);
+  DBankList->OnDropDown = Handler(&TFMcopy::DBankListDropDown);
   Label3 = Label(*this, *Box1, "Label3", {8, 62, 100, 13}, "Bank name");
   BankName = MakeControl<TEdit>(*this, *Box1, "BankName", {8, 78, 225, 21});
   BankName->SetMaxLength(20);
@@ -223,7 +231,7 @@ void TFMcopy::BuildDestination() {
   Box2 = MakeControl<TGroupBox>(*this, *this, "Box2", {750, 92, 241, 113});
   Box2->SetCaption("New file");
   Box2->SetVisible(false);
-  Choose = Button(*this, *Box2, "Choose", {8, 18, 89, 22}, "Choose ...", PW_HANDLER(ChooseClick));
+  Choose = Button(*this, *Box2, "Choose", {8, 18, 89, 22}, "Choose ...", Handler(&TFMcopy::ChooseClick));
   NewFile = MakeControl<TEdit>(*this, *Box2, "NewFile", {8, 44, 225, 17});
   NewFile->SetReadOnly(true);
   NewFile->SetBorderStyle(bsNone);
@@ -232,29 +240,26 @@ void TFMcopy::BuildDestination() {
   Label4 = Label(*this, *Box2, "Label4", {8, 62, 100, 13}, "Bank type");
   FileSetList = DropDownList(*this, *Box2, "FileSetList", {8, 78, 225, 21});
   FileSetList->OnChange = changed;
-  FileSetList->OnDropDown = PW_HANDLER(FileSetListDropDown);
+  FileSetList->OnDropDown = Handler(&TFMcopy::FileSetListDropDown);
 
   Box3 = MakeControl<TGroupBox>(*this, *this, "Box3", {750, 92, 241, 113});
   Box3->SetCaption("Append to library");
   Box3->SetVisible(false);
   LibList = DropDownList(*this, *Box3, "LibList", {8, 34, 225, 21});
   LibList->OnChange = changed;
-  LibList->OnDropDown = PW_HANDLER(LibListDropDown);
+  LibList->OnDropDown = Handler(&TFMcopy::LibListDropDown);
 }
 
 void TFMcopy::BuildButtons() {
-  Helpb = Button(*this, *this, "Helpb", {4, 346, 89, 25}, "&Help", PW_HANDLER(HelpClick));
-  Exitb = Button(*this, *this, "Exitb", {100, 346, 89, 25}, "&Exit", PW_HANDLER(QuitClick));
-  Confirm = Button(*this, *this, "Confirm", {750, 226, 241, 33}, "&Go ...", PW_HANDLER(ConfirmClick));
+  Helpb = Button(*this, *this, "Helpb", {4, 346, 89, 25}, "&Help", Handler(&TFMcopy::HelpClick));
+  Exitb = Button(*this, *this, "Exitb", {100, 346, 89, 25}, "&Exit", Handler(&TFMcopy::QuitClick));
+  Confirm = Button(*this, *this, "Confirm", {750, 226, 241, 33}, "&Go ...", Handler(&TFMcopy::ConfirmClick));
   Confirm->SetDefault(true);
   Confirm->SetEnabled(false);
   Confirm->SetModalResult(mrOk);
-  Help = Button(*this, *this, "Help", {750, 346, 89, 25}, "&Help", PW_HANDLER(HelpClick));
-  Quit = Button(*this, *this, "Quit", {902, 346, 89, 25}, "&Exit", PW_HANDLER(QuitClick));
+  Help = Button(*this, *this, "Help", {750, 346, 89, 25}, "&Help", Handler(&TFMcopy::HelpClick));
+  Quit = Button(*this, *this, "Quit", {902, 346, 89, 25}, "&Exit", Handler(&TFMcopy::QuitClick));
 }
-
-#undef PW_HANDLER
-#undef PW_KEYS
 
 // Opening and closing.
 

@@ -135,6 +135,8 @@ class TFMcopy : public TForm {
   void BuildTarget();
   void BuildDestination();
   void BuildButtons();
+  TNotifyEvent Handler(void (TFMcopy::*method)(TObject*));
+  TKeyPressEvent KeyHandler(void (TFMcopy::*method)(TObject*, char&));
 
   // The lists shown again from their items; SetItem selects one and runs Changed.
   void ShowSources();
