@@ -50,15 +50,6 @@ SoundNode* SoundIndex(const TFBank& bank, int index) {
   return index < 0 ? nullptr : SoundAt(bank.SoundList, index);
 }
 
-TMenuItem* MenuItem(TComponent& owner, TMenuItem& parent, const std::string& name,
-                    const std::string& caption) {
-  auto* item = CreateComponent<TMenuItem>(owner);
-  item->SetName(name);
-  item->SetCaption(caption);
-  parent.Add(item);
-  return item;
-}
-
 }  // namespace
 
 TFBank::TFBank(TComponent* owner) : TForm(owner) {
@@ -102,6 +93,7 @@ void TFBank::BuildControls() {
   CopySwap->SetVisible(false);
   Image1 = MakeControl<TImage>(*this, *CopySwap, "Image1", {30, 5, 6, 6});
   BuildMenu();
+  BuildDialogs();
 }
 
 void TFBank::BuildPanels() {
@@ -160,19 +152,6 @@ void TFBank::BuildNames() {
   ExitButton->SetCaption("&Exit");
   ExitButton->SetCancel(true);
   ExitButton->OnClick = TNotifyEvent([this](TObject* s) { ExitButtonClick(s); });
-}
-
-// The menu bar of the header layout; the bank commands fill its first three menus.
-void TFBank::BuildMenu() {
-  BankMenu = CreateComponent<TMainMenu>(*this);
-  BankMenu->SetName("BankMenu");
-  File1 = MenuItem(*this, BankMenu->Items(), "File1", "&File");
-  Midicom1 = MenuItem(*this, BankMenu->Items(), "Midicom1", "&MIDI");
-  Otherbanks1 = MenuItem(*this, BankMenu->Items(), "Otherbanks1", "&Copy");
-  Sounds1 = MenuItem(*this, BankMenu->Items(), "Sounds1", "&Sounds");
-  Sounds1->SetEnabled(false);
-  Sounds1->OnClick = TNotifyEvent([this](TObject* s) { Sounds1Click(s); });
-  SetMenu(BankMenu);
 }
 
 std::string TFBank::BankName() const {
@@ -246,6 +225,7 @@ void TFBank::SynthNameDropDown() {
 
 void TFBank::ShowBankType(const TSET& type) {
   ShowIcon();
+  MenuActivate(this);
   Sounds1->SetEnabled(true);
   // The list is filled on first use; the drop-down selects the bank's type itself.
   if (SynthName->Items().IndexOf(type.Name) < 0)
@@ -256,6 +236,7 @@ void TFBank::ShowBankType(const TSET& type) {
 
 void TFBank::ShowNoBankType() {
   SynthName->SetItemIndex(-1);
+  MenuActivate(this);
 }
 
 void TFBank::ShowKeptBankType() {
@@ -521,14 +502,6 @@ void TFBank::BankListChange(TObject*) {
     form->SetFocus();
     return;
   }
-}
-
-void TFBank::HelpClick(TObject*) {
-  HelpService().Context(kHelpContext);
-}
-
-void TFBank::ExitButtonClick(TObject*) {
-  Close();
 }
 
 BankWindow* TFBankFactory::CreateBankWindow() {

@@ -21,6 +21,11 @@ class TImage;
 class TLabel;
 class TMainMenu;
 class TMenuItem;
+class TOpenDialog;
+class TSaveDialog;
+struct BankFileDialogSetup;
+struct BankMenuEnabling;
+enum class ExportKind;
 class TPanel;
 class TScrollBar;
 
@@ -49,6 +54,7 @@ class TFBank : public TForm, public BankWindow {
   void Sounds1Click() override;
   void ScrollBar1Scroll(std::int16_t position) override;
   void EditSound(SoundNode* node, EditionWindow* window) override { EditSound(nullptr, node, window); }
+  void DirectSendClick() override { DirectSendClick(nullptr); }
 
   // Published handlers.
   using BankWindow::FormClose;
@@ -68,6 +74,23 @@ class TFBank : public TForm, public BankWindow {
   void BankListChange(TObject* sender);
   void HelpClick(TObject* sender);
   void ExitButtonClick(TObject* sender);
+
+  // The menu's commands. Each checks its item's enabling rule again when it runs, so a shortcut
+  // acts on the window as it is now.
+  void MenuActivate(TObject* sender);
+  void OpenClick(TObject* sender);
+  void SaveClick(TObject* sender);
+  void saveasClick(TObject* sender);
+  void ImportClick(TObject* sender);
+  void AsMidifile1Click(TObject* sender);
+  void AsSysExfile1Click(TObject* sender);
+  void Help1Click(TObject* sender);
+  void Exit1Click(TObject* sender);
+  void DirectSendClick(TObject* sender);
+  void SendMidifileClick(TObject* sender);
+  void MidiInClick(TObject* sender);
+  void Copyonesound1Click(TObject* sender);
+  void MCopyClick(TObject* sender);
 
   // Fills the panels from sound First, whose node is Node.
   void OnePage(std::int16_t first, SoundNode* node);
@@ -109,12 +132,28 @@ class TFBank : public TForm, public BankWindow {
   TImage* Image1 = nullptr;
   TMainMenu* BankMenu = nullptr;
   TMenuItem* File1 = nullptr;
+  TMenuItem* Open = nullptr;
+  TMenuItem* Save = nullptr;
+  TMenuItem* SaveAs = nullptr;
+  TMenuItem* Import = nullptr;
+  TMenuItem* Export1 = nullptr;
+  TMenuItem* AsMidifile1 = nullptr;
+  TMenuItem* AsSysExfile1 = nullptr;
+  TMenuItem* Help1 = nullptr;
+  TMenuItem* Exit1 = nullptr;
   TMenuItem* Midicom1 = nullptr;
+  TMenuItem* DirectSend = nullptr;
+  TMenuItem* SendMidifile = nullptr;
+  TMenuItem* MidiIn = nullptr;
   TMenuItem* Otherbanks1 = nullptr;
+  TMenuItem* SCopy = nullptr;
+  TMenuItem* MCopy = nullptr;
   TMenuItem* Sounds1 = nullptr;
+  TOpenDialog* OpenDialog1 = nullptr;
+  TSaveDialog* SaveDialog1 = nullptr;
 
  protected:
-  void ShowCaption(const std::string& caption) override { SetCaption(caption); }
+  void ShowCaption(const std::string& caption) override;
   void ShowBankType(const TSET& type) override;
   void ShowNoBankType() override;
   void ShowKeptBankType() override;
@@ -126,6 +165,22 @@ class TFBank : public TForm, public BankWindow {
   void BuildPanels();
   void BuildNames();
   void BuildMenu();
+  void BuildFileMenu();
+  void BuildMidiMenu();
+  void BuildCopyMenu();
+  void BuildDialogs();
+  // The enabling rules for the window as it is now.
+  BankMenuEnabling Enabling() const;
+  // The Open after the bank was given up; Former is the type to give back when it fails.
+  void ReadOpenedFile(const std::string& fileName, TSET* former);
+  void OpenFailed(TSET* former);
+  // Runs SaveDialog1 set up for an export or Save as; the file chosen, or "" when cancelled.
+  std::string ChooseSaveFile(const BankFileDialogSetup& setup);
+  void ExportBank(ExportKind kind);
+  // Writes the bank's dump with the extra messages of that kind of file.
+  void WriteExport(ExportKind kind, const std::string& fileName) const;
+  // Points the program's output port at the device this bank type sends on.
+  void PointOutputAtDevice() const;
   void HeaderLayout();
   void GridLayout();
   void ShowIcon();
@@ -135,6 +190,7 @@ class TFBank : public TForm, public BankWindow {
   SoundNode* SoundOf(const TPanel& panel) const;
 
   std::vector<OpenBank> openBanks_;  // BankList's items, in order
+  std::string lastSaveFile_;         // the file chosen last in SaveDialog1 (not "Pwsend.Mid")
 };
 
 // Makes TFBank windows for the bank-window table, owned by the application; a released one goes

@@ -1,5 +1,7 @@
 #include "app/bank/bank_window_services.h"
 
+#include "midi/player/TMediaPlayer.h"
+
 namespace {
 
 std::unique_ptr<BankWindowServices>& Installed() {
@@ -17,4 +19,9 @@ std::unique_ptr<BankWindowServices> SetBankWindowServices(std::unique_ptr<BankWi
 BankWindowServices& CurrentBankWindowServices() {
   if (!Installed()) Installed() = std::make_unique<PlainBankWindowServices>();
   return *Installed();
+}
+
+TMediaPlayer& PlainBankWindowServices::MediaPlayer() {
+  if (!player_) player_ = std::make_shared<TMediaPlayer>(nullptr);
+  return *player_;
 }

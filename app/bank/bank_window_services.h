@@ -1,12 +1,15 @@
-// What a bank window asks of the program's other windows: the main window's last bank type, the
-// usage hint, and the rename dialog. The program installs the windows that answer; until then
-// (and in tests) a plain stand-in keeps the bank type and answers the dialog with "&Cancel".
+// What a bank window asks of the program's other windows: the main window's last bank type and
+// media player, the usage hint, the rename dialog and Multi Copy. The program installs the windows
+// that answer; until then (and in tests) a plain stand-in keeps the bank type, has a player of its
+// own, answers the dialog with "&Cancel" and shows no Multi Copy.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+class BankWindow;
+class TMediaPlayer;
 class TSET;
 
 class BankWindowServices {
@@ -20,6 +23,10 @@ class BankWindowServices {
   virtual void HideUsageHint() = 0;
   // "New name": the edited name on "&Ok", nothing on "&Cancel". MaxLength is in characters.
   virtual std::optional<std::string> AskNewName(const std::string& name, int maxLength) = 0;
+  // The player of "Create &MIDI file and send".
+  virtual TMediaPlayer& MediaPlayer() = 0;
+  // Multi Copy for Calling, shown modally.
+  virtual void ShowMultiCopy(BankWindow& calling) = 0;
 };
 
 class PlainBankWindowServices : public BankWindowServices {
@@ -29,9 +36,12 @@ class PlainBankWindowServices : public BankWindowServices {
   void ShowUsageHint(int) override {}
   void HideUsageHint() override {}
   std::optional<std::string> AskNewName(const std::string&, int) override { return std::nullopt; }
+  TMediaPlayer& MediaPlayer() override;
+  void ShowMultiCopy(BankWindow&) override {}
 
  private:
   TSET* lastBankType_ = nullptr;
+  std::shared_ptr<TMediaPlayer> player_;
 };
 
 // Installs the services and gives back the previous ones.

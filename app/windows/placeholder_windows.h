@@ -12,7 +12,6 @@ class PlaceholderWindow : public PlaceholderForm {
 };
 
 inline constexpr PlaceholderLook kAboutLook{"TFAbout", "FAbout", "About Patchwright", 525, 421};
-inline constexpr PlaceholderLook kImportLook{"TFImport", "FImport", "Import", 397, 135};
 inline constexpr PlaceholderLook kInfosLook{"TFInfos", "FInfos", "Global parameters", 533, 247};
 inline constexpr PlaceholderLook kFormatLook{"TFFormat", "FFormat", "Format", 300, 200};
 inline constexpr PlaceholderLook kErrorLook{"TFError", "FError", "Error", 300, 120};
@@ -24,7 +23,6 @@ inline constexpr PlaceholderLook kTipLook{"TFTip", "FTip", "Patchwright - Tip Of
 inline constexpr PlaceholderLook kDirLook{"TFDir", "FDir", "Directory selection", 371, 191};
 
 using TFAbout = PlaceholderWindow<kAboutLook>;
-using TFImport = PlaceholderWindow<kImportLook>;
 using TFFormat = PlaceholderWindow<kFormatLook>;
 using TFError = PlaceholderWindow<kErrorLook>;
 using TFIcon = PlaceholderWindow<kIconLook>;

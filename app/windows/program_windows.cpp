@@ -4,6 +4,7 @@
 #include "app/bank/bank_window_services.h"
 #include "app/dialogs/TFDataname.h"
 #include "app/dialogs/TFHint.h"
+#include "app/dialogs/TFImport.h"
 #include "app/menu/TFMenu.h"
 #include "app/multicopy/TFMcopy.h"
 #include "app/receive/TFRec.h"
@@ -13,16 +14,17 @@
 #include "app/windows/placeholder_windows.h"
 #include "core/banktype/TSET.h"
 #include "core/settings/bank_cascade.h"
+#include "midi/player/TMediaPlayer.h"
 #include "midi/trace/TFLog.h"
 #include "platform/classlib/forms/application_forms.h"
 
 namespace {
 
-// What bank windows ask of the main window, the hint window and the rename dialog.
+// What bank windows ask of the main window, the hint window, the rename dialog and Multi Copy.
 class ProgramBankWindowServices : public BankWindowServices {
  public:
-  ProgramBankWindowServices(TFMenu* menu, TFHint* hint, TFDataname* dataname)
-      : menu_(menu), hint_(hint), dataname_(dataname) {}
+  ProgramBankWindowServices(TFMenu* menu, TFHint* hint, TFDataname* dataname, TFMcopy* multiCopy)
+      : menu_(menu), hint_(hint), dataname_(dataname), multiCopy_(multiCopy) {}
   TSET* LastBankType() const override { return menu_->LastBankType(); }
   void SetLastBankType(TSET* bankType) override { menu_->SetLastBankType(bankType); }
   void ShowUsageHint(int kind) override { hint_->ShowUsageHint(static_cast<std::uint8_t>(kind)); }
@@ -30,11 +32,14 @@ class ProgramBankWindowServices : public BankWindowServices {
   std::optional<std::string> AskNewName(const std::string& name, int maxLength) override {
     return dataname_->AskName(name, maxLength);
   }
+  TMediaPlayer& MediaPlayer() override { return *menu_->mPlayer; }
+  void ShowMultiCopy(BankWindow& calling) override { multiCopy_->ShowFor(calling); }
 
  private:
   TFMenu* menu_;
   TFHint* hint_;
   TFDataname* dataname_;
+  TFMcopy* multiCopy_;
 };
 
 class PlaceholderToolWindows : public ToolWindowMaker {
@@ -62,7 +67,7 @@ ProgramWindows CreateProgramWindows() {
   auto* dataname = CreateForm<TFDataname>();
   CreateForm<TFImport>();
   w.Infos = CreateForm<TFInfos>();
-  CreateForm<TFMcopy>();
+  auto* multiCopy = CreateForm<TFMcopy>();
   CreateForm<TFFormat>();
   CreateForm<TFError>();
   CreateForm<TFRec>();
@@ -82,7 +87,7 @@ ProgramWindows CreateProgramWindows() {
   SetConfirmDialog(std::make_unique<FConfDialog>(w.Conf));
   SetProgressWindow(std::make_unique<FMessageProgress>(w.Message));
   SetBankWindowFactory(std::make_unique<TFBankFactory>());
-  SetBankWindowServices(std::make_unique<ProgramBankWindowServices>(w.Menu, w.Hint, dataname));
+  SetBankWindowServices(std::make_unique<ProgramBankWindowServices>(w.Menu, w.Hint, dataname, multiCopy));
   return w;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/bank/TFBank.h"
+#include "bench/bank/offscreen_app.h"
 #include "core/banks/bank_window_table.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
@@ -21,20 +22,9 @@
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bank_window_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
 struct Types {
   Types() {
-    App();
+    OffscreenApp();
     SetConfirmDialog(std::make_unique<RecordingConfirmDialog>());
     SetBankWindowFactory(std::make_unique<TFBankFactory>());
     BankTypes = std::make_unique<TSLIST>();
@@ -101,7 +91,8 @@ double OpenAndScroll(TSET* type) {
   return time;
 }
 
-void Send(TControl& control, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+void Send(TControl& control, QEvent::Type type, QPoint global, Qt::MouseButton button,
+          Qt::MouseButtons held) {
   QMouseEvent event(type, QPointF(control.Widget()->mapFromGlobal(global)), QPointF(global), button, held,
                     Qt::NoModifier);
   QApplication::sendEvent(control.Widget(), &event);
@@ -154,6 +145,9 @@ void BM_ThousandDragMovesAcross1024SoundBanks(benchmark::State& state) {
   }
   state.counters["x_small"] = large / small;
 }
-BENCHMARK(BM_ThousandDragMovesAcross1024SoundBanks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ThousandDragMovesAcross1024SoundBanks)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

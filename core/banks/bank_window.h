@@ -63,6 +63,8 @@ class BankWindow : public BankState {
   // Opens Node of this bank in Window (its type's first window when nullptr), or in the rename
   // dialog when its type has no edition window.
   virtual void EditSound(SoundNode* node, EditionWindow* window) = 0;
+  // An edition window's "Send whole bank": the bank's Direct send (a plain window sends nothing).
+  virtual void DirectSendClick() {}
 
   // Stores the file name and renews the caption; nothing when the name is the current one.
   void SetFileName(const std::string& name);

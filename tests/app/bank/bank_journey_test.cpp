@@ -5,8 +5,12 @@
 #include <cstdlib>
 
 #include "app/bank/TFBank.h"
+#include "app/bank/bank_window_services.h"
 #include "app/dialogs/TFDataname.h"
 #include "app/dialogs/TFHint.h"
+#include "app/dialogs/TFImport.h"
+#include "app/menu/TFMenu.h"
+#include "app/multicopy/TFMcopy.h"
 #include "app/windows/program_windows.h"
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/banktype_file.h"
@@ -103,6 +107,41 @@ TEST(BankJourney, TheStoredBankTypeIsKeptUntilAWindowAsksForIt) {
   EXPECT_TRUE(LastBankTypeName.empty()) << "turned into the main window's type once";
   EXPECT_EQ(settings.Current().LastBankType, stored);
 
+  ReleaseWindowServices();
+  BankTypes.reset();
+}
+
+// The commands reach the program's own windows: its import dialog, Multi Copy and the main
+// window's media player.
+TEST(BankJourney, CommandsUseTheProgramsWindows) {
+  const ProgramWindows windows = CreateProgramWindows();
+  BankTypes = std::make_unique<TSLIST>();
+  ASSERT_GT(LoadBankTypes(std::string(std::getenv("PW_BIN_DIR")) + "/PWUSER.INI", *BankTypes).Added, 0);
+  BankWindowTable.Clear();
+  auto* bank = dynamic_cast<TFBank*>(NewBankWindow());
+  ASSERT_NE(bank, nullptr);
+  bank->SetBankType(FindBankType("Roland D-50 patches", *BankTypes));
+  const std::string dump =
+      std::string(std::getenv("PW_SOURCE_DIR")) + "/../shared/fixtures/sysex/roland-d50-testbank.syx";
+  Services().modal->OnModal([&](TForm& form) {
+    if (&form != FImport) return;
+    Services().fileDialogs->Push(FileDialogAnswer{dump, 1});
+    FImport->chooseimportClick(FImport->Chooseimport);
+  });
+  Services().modal->Answer("FMcopy", mrCancel);
+  bank->Import->Click();
+  bank->MCopy->Click();
+  EXPECT_EQ(Services().modal->Shown(), (std::vector<std::string>{"FImport", "FMcopy"}));
+  const TFMcopy* multiCopy = nullptr;
+  for (int i = 0; i < Application->ComponentCount(); ++i)
+    if (auto* form = dynamic_cast<TFMcopy*>(Application->Components(i))) multiCopy = form;
+  ASSERT_NE(multiCopy, nullptr);
+  EXPECT_EQ(multiCopy->CallingBank, bank);
+  EXPECT_EQ(FImport->Owner(), Application) << "the window start-up made";
+  EXPECT_EQ(GetSoundName(*bank->SoundList), "Fantasia          ");
+  EXPECT_EQ(&CurrentBankWindowServices().MediaPlayer(), windows.Menu->mPlayer);
+
+  bank->Modified = 0;
   ReleaseWindowServices();
   BankTypes.reset();
 }
