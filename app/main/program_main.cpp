@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 
+#include "app/dialogs/TFTip.h"
 #include "app/windows/program_windows.h"
 #include "core/banks/bank_window.h"
 #include "core/banks/bank_window_table.h"
@@ -13,6 +14,7 @@
 #include "core/settings/settings_record.h"
 #include "core/startup/startup.h"
 #include "core/startup/system_midi_ports.h"
+#include "edition/editor/edition_classes.h"
 #include "edition/tools/TFQuad.h"
 #include "edition/tools/TFvKeyb.h"
 #include "midi/ports/system_ports.h"
@@ -26,13 +28,21 @@ namespace {
 
 class ProgramHost : public StartUpHost {
  public:
-  explicit ProgramHost(const ProgramWindows& windows) : windows_(windows) {}
+  ProgramHost(const ProgramWindows& windows, const ProgramOptions& options)
+      : windows_(windows), tip_(windows.Tip), quitAfterStart_(options.QuitAfterStart) {}
   SettingsWindows& Windows() override { return windows_; }
   MidiPorts& Ports() override { return ports_; }
+  void ShowTipOfTheDay() override {
+    // A run that quits at once closes the tip as soon as its modal loop runs.
+    if (quitAfterStart_) QTimer::singleShot(0, [tip = tip_] { tip->Close(); });
+    tip_->ShowModal();
+  }
 
  private:
   ProgramSettingsWindows windows_;
   SystemMidiPorts ports_;
+  TFTip* tip_;
+  bool quitAfterStart_;
 };
 
 // The sound tools' windows, which the edition layer builds.
@@ -59,6 +69,8 @@ int ProgramMain(int argc, char** argv, const ProgramOptions& options) {
   std::optional<QApplication> app;
   if (!QApplication::instance()) app.emplace(argc, argv);
   SetCommandLine(argc, argv);
+  RegisterEditionClasses();
+  InstallEditionWindowFactory();
   Randomize();  // the random values of the edition windows
   Application->Title = std::string(kProgramVersionText);
   SetToolWindowMaker(std::make_unique<SoundToolWindows>());
@@ -67,7 +79,7 @@ int ProgramMain(int argc, char** argv, const ProgramOptions& options) {
   QApplication::setWindowIcon(LoadIconResource("Main1")->ToQIcon());
   BankWindowTable.Clear();
   InstallMidiPortComponents();
-  ProgramHost host(windows);
+  ProgramHost host(windows, options);
   try {
     StartUp(host);
   } catch (const std::exception& e) {

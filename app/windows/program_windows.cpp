@@ -2,11 +2,18 @@
 
 #include "app/bank/TFBank.h"
 #include "app/bank/bank_window_services.h"
+#include "app/dialogs/TFAbout.h"
 #include "app/dialogs/TFDataname.h"
+#include "app/dialogs/TFDir.h"
 #include "app/dialogs/TFHint.h"
+#include "app/dialogs/TFIcon.h"
 #include "app/dialogs/TFImport.h"
+#include "app/dialogs/TFTip.h"
+#include "app/global/TFInfos.h"
 #include "app/menu/TFMenu.h"
+#include "app/multicopy/TFFormat.h"
 #include "app/multicopy/TFMcopy.h"
+#include "app/multicopy/format_window_chooser.h"
 #include "app/receive/TFRec.h"
 #include "app/windows/TFConf.h"
 #include "app/windows/TFFirst.h"
@@ -16,6 +23,7 @@
 #include "core/settings/bank_cascade.h"
 #include "midi/player/TMediaPlayer.h"
 #include "midi/trace/TFLog.h"
+#include "platform/classlib/controls/TRadioButton.h"
 #include "platform/classlib/forms/application_forms.h"
 
 namespace {
@@ -63,12 +71,13 @@ std::unique_ptr<ToolWindowMaker> SetToolWindowMaker(std::unique_ptr<ToolWindowMa
 ProgramWindows CreateProgramWindows() {
   ProgramWindows w;
   w.Menu = CreateForm<TFMenu>();
-  w.About = CreateForm<TFAbout>();
+  auto* about = CreateForm<TFAbout>();
+  w.About = about;
   auto* dataname = CreateForm<TFDataname>();
   CreateForm<TFImport>();
   w.Infos = CreateForm<TFInfos>();
   auto* multiCopy = CreateForm<TFMcopy>();
-  CreateForm<TFFormat>();
+  auto* format = CreateForm<TFFormat>();
   CreateForm<TFError>();
   CreateForm<TFRec>();
   ToolWindows()->CreateQuad();
@@ -77,17 +86,20 @@ ProgramWindows CreateProgramWindows() {
   w.Log = CreateForm<TFLog>();
   w.First = CreateForm<TFFirst>();
   CreateForm<TFIcon>();
-  CreateForm<TFTip>();
+  w.Tip = CreateForm<TFTip>();
   w.Message = CreateForm<TFMessage>();
   CreateForm<TFDir>();
   w.Conf = CreateForm<TFConf>();
   w.Menu->SetDialogs(w.About, w.Infos);
+  about->Language = w.Infos;
+  w.Tip->Language = w.Infos;
   FConf = w.Conf;
   FMessageForm = w.Message;
   SetConfirmDialog(std::make_unique<FConfDialog>(w.Conf));
   SetProgressWindow(std::make_unique<FMessageProgress>(w.Message));
   SetBankWindowFactory(std::make_unique<TFBankFactory>());
   SetBankWindowServices(std::make_unique<ProgramBankWindowServices>(w.Menu, w.Hint, dataname, multiCopy));
+  SetFormatChooser(std::make_unique<FormatWindowChooser>(*format));
   return w;
 }
 
@@ -96,6 +108,7 @@ void ReleaseWindowServices() {
   SetProgressWindow(std::make_unique<RecordingProgressWindow>());
   SetBankWindowFactory(std::make_unique<PlainBankWindowFactory>());
   SetBankWindowServices(std::make_unique<PlainBankWindowServices>());
+  SetFormatChooser(nullptr);
   FConf = nullptr;
   FMessageForm = nullptr;
 }
@@ -104,7 +117,7 @@ WindowSettings ProgramSettingsWindows::Current() const {
   WindowSettings s;
   s.MenuLeft = static_cast<std::int16_t>(windows_.Menu->Left());
   s.MenuTop = static_cast<std::int16_t>(windows_.Menu->Top());
-  s.French = windows_.Infos->Francais;
+  s.French = windows_.Infos->Francais->Checked();
   s.KeyboardLeft = static_cast<std::int16_t>(windows_.VirtualKeyboard->Left());
   s.KeyboardTop = static_cast<std::int16_t>(windows_.VirtualKeyboard->Top());
   // Until a bank window asked for it, the name read at start-up is kept.
@@ -116,7 +129,7 @@ WindowSettings ProgramSettingsWindows::Current() const {
 
 void ProgramSettingsWindows::Apply(const WindowSettings& s) {
   windows_.Menu->SetBounds(s.MenuLeft, s.MenuTop, windows_.Menu->Width(), windows_.Menu->Height());
-  windows_.Infos->Francais = s.French;
+  windows_.Infos->SetEnglish(!s.French);
   windows_.VirtualKeyboard->SetBounds(s.KeyboardLeft, s.KeyboardTop, windows_.VirtualKeyboard->Width(),
                                       windows_.VirtualKeyboard->Height());
   windows_.Hint->HideBankHelp = s.HideBankHelp;

@@ -9,6 +9,7 @@
 class TFMenu;
 class TFInfos;
 class TFHint;
+class TFTip;
 class TFFirst;
 class TFConf;
 class TFLog;
@@ -23,6 +24,7 @@ struct ProgramWindows {
   TFHint* Hint = nullptr;
   TFLog* Log = nullptr;  // the MIDI trace: the ports write to it while it is shown
   TFFirst* First = nullptr;
+  TFTip* Tip = nullptr;
   TFMessage* Message = nullptr;
   TFConf* Conf = nullptr;
 };

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "core/banks/delayed_send.h"
+#include "edition/params/edition_control.h"
 
 TMYENV::TMYENV(TComponent* owner) : TPanel(owner) {
-  SetParent(dynamic_cast<TWinControl*>(owner));
+  InitEditionControl(*this, owner, "Envelope");
   myPen_.SetWidth(1);
   myPen_.SetColor(clBlack);
   myPen_.SetStyle(psSolid);

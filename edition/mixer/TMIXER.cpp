@@ -6,7 +6,9 @@
 class TMIXER::LayoutPass {
  public:
   explicit LayoutPass(TMIXER& mixer) : mixer_(mixer) { ++mixer_.layoutDepth_; }
-  ~LayoutPass() { --mixer_.layoutDepth_; }
+  ~LayoutPass() {
+    if (--mixer_.layoutDepth_ == 0) mixer_.LaidOut();
+  }
   LayoutPass(const LayoutPass&) = delete;
   LayoutPass& operator=(const LayoutPass&) = delete;
 

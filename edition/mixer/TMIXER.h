@@ -47,6 +47,10 @@ class TMIXER : public TPanel {
   // moves reported meanwhile come from the layout, not from the user.
   bool LayingOut() const { return layoutDepth_ > 0; }
 
+ protected:
+  // Runs when the outermost layout pass has ended.
+  virtual void LaidOut() {}
+
  private:
   class LayoutPass;
   void DestroyFaders();

@@ -477,6 +477,25 @@ def leave(p):  # an open door and an arrow out
     p.triangle([(18, 7), (18, 15), (22, 11)], LIME)
 
 
+# --- the tip of the day: a light bulb, 39 x 53 on white ---
+
+def tip_bulb():
+    pic = Picture(39, 53, WHITE)
+    pic.disc(19, 17, 15, YELLOW)
+    pic.ring(19, 17, 15, OLIVE)
+    pic.box(12, 31, 26, 34, YELLOW)
+    pic.line(12, 31, 12, 34, OLIVE)
+    pic.line(26, 31, 26, 34, OLIVE)
+    for y in range(36, 45, 3):
+        pic.box(13, y, 25, y + 1, GRAY)
+    pic.box(16, 46, 22, 49, BLACK)
+    pic.line(15, 15, 19, 24, OLIVE)
+    pic.line(23, 15, 19, 24, OLIVE)
+    pic.line(19, 24, 19, 31, OLIVE)
+    pic.box(10, 9, 12, 12, WHITE)
+    return pic
+
+
 BAR_GLYPHS = [('NewBank', new_bank), ('GlobalParameters', global_parameters), ('About', about), ('Leave', leave)]
 
 
@@ -513,6 +532,7 @@ def main():
     for i, draw in enumerate(GLYPHS):
         write_bmp('Image_Sample%d.bmp' % i, glyph(draw))
     write_bmp('Logo.bmp', logo())
+    write_bmp('Tip.bmp', tip_bulb())
     for i, draw in enumerate(ICONS):
         write_icon('Icon%02d.ico' % i, icon(draw))
     write_icon('HAND.cur', hand(), kind=2, hotspot=(5, 0))

@@ -64,7 +64,8 @@ TEST(ShippedBankTypes, SoundLayoutsMatchTheInstruments) {
     EXPECT_LE(t->PanelColumns, 6) << c.name;
   }
   EXPECT_EQ(FindBankType("Library", list)->IsLibrary, 1);
-  EXPECT_EQ(FindBankType("Yamaha DX7 32 voices", list)->EditionWindows.Count(), 1);
+  // the voice and the envelopes (tests/data/banktypes checks every window)
+  EXPECT_EQ(FindBankType("Yamaha DX7 32 voices", list)->EditionWindows.Count(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/classlib/controls/TMemo.h"
 
 #include <QPlainTextEdit>
+#include <QTextOption>
 
 #include "platform/classlib/base/qt_text.h"
 #include "platform/classlib/controls/clipboard_keys.h"
@@ -73,6 +74,22 @@ void TMemo::ShowLines() {
   Edit()->setPlainText(ToQString(text));
   syncing_ = false;
   OnChange(this);
+}
+
+void TMemo::SetAlignment(TAlignment value) {
+  alignment_ = value;
+  if (!Edit()) return;
+  const Qt::Alignment horizontal = value == taCenter         ? Qt::AlignHCenter
+                                   : value == taRightJustify ? Qt::AlignRight
+                                                             : Qt::AlignLeft;
+  QTextOption option = Edit()->document()->defaultTextOption();
+  option.setAlignment(horizontal);
+  Edit()->document()->setDefaultTextOption(option);
+}
+
+void TMemo::SetBorderStyle(TFormBorderStyle value) {
+  borderStyle_ = value;
+  if (Edit()) Edit()->setFrameShape(value == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
 }
 
 void TMemo::SetReadOnly(bool value) {

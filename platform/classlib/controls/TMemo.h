@@ -4,6 +4,7 @@
 
 #include "platform/classlib/controls/TWinControl.h"
 #include "platform/classlib/controls/item_strings.h"
+#include "platform/classlib/forms/frame_metrics.h"
 
 class QPlainTextEdit;
 
@@ -21,6 +22,12 @@ class TMemo : public TWinControl, private TItemStrings::Sink {
   void SetReadOnly(bool value);
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool value);
+  // How each line stands between the memo's edges.
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment value);
+  // bsSingle (the default) draws the sunken frame, bsNone none.
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle value);
   TScrollStyle ScrollBars() const { return scrollBars_; }
   void SetScrollBars(TScrollStyle value);
   void SetWantReturns(bool value) { wantReturns_ = value; }
@@ -63,4 +70,6 @@ class TMemo : public TWinControl, private TItemStrings::Sink {
   bool wantTabs_ = false;
   bool syncing_ = false;
   TScrollStyle scrollBars_ = ssNone;
+  TAlignment alignment_ = taLeftJustify;
+  TFormBorderStyle borderStyle_ = bsSingle;
 };

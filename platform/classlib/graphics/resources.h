@@ -1,8 +1,8 @@
 // The program's own pictures, by resource name (ignoring case): bitmaps "SpinUp", "SpinDown",
-// "Image_Sample0".."Image_Sample8", "Logo" (the About window's), the main window's button glyphs
-// "NewBank", "GlobalParameters", "About", "Leave", the virtual keyboard's octaves "Octave1" to
-// "Octave7"; icons "Icon00".."Icon11" and the main window's "Main1", "Main2"; the cursor "HAND".
-// An unknown name raises EResNotFound.
+// "Image_Sample0".."Image_Sample8", "Logo" (the About window's), "Tip" (the tip window's), the
+// main window's button glyphs "NewBank", "GlobalParameters", "About", "Leave", the virtual
+// keyboard's octaves "Octave1" to "Octave7"; icons "Icon00".."Icon11" and the main window's
+// "Main1", "Main2"; the cursor "HAND". An unknown name raises EResNotFound.
 #pragma once
 
 #include <QCursor>

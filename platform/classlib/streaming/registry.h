@@ -386,6 +386,12 @@ class ClassRegistration {
     return *this;
   }
 
+  // The property registered last declares no default: a writer always stores it.
+  ClassRegistration& NoDefault() {
+    if (!info_.properties.empty()) info_.properties.back().defaultValue.reset();
+    return *this;
+  }
+
   ClassRegistration& Factory(ComponentFactory factory) {
     info_.factory = std::move(factory);
     return *this;

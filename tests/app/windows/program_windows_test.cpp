@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/dialogs/TFHint.h"
+#include "app/global/TFInfos.h"
 #include "app/menu/TFMenu.h"
 #include "app/windows/placeholder_windows.h"
 #include "core/banktype/TSET.h"
@@ -16,6 +17,7 @@
 #include "midi/ports/system_ports.h"
 #include "midi/trace/TFLog.h"
 #include "platform/classlib/base/application.h"
+#include "platform/classlib/controls/TRadioButton.h"
 #include "platform/classlib/controls/TSpeedButton.h"
 #include "platform/classlib/forms/application_forms.h"
 #include "platform/classlib/forms/screenshot.h"
@@ -81,7 +83,8 @@ TEST_F(ProgramWindowsTest, SettingsFieldsLiveInTheirWindows) {
   settings.Apply(stored);
   EXPECT_EQ(windows.Menu->Left(), -20);
   EXPECT_EQ(windows.Menu->Top(), 40);
-  EXPECT_TRUE(windows.Infos->Francais);
+  EXPECT_TRUE(windows.Infos->Francais->Checked());
+  EXPECT_FALSE(windows.Infos->English->Checked());
   EXPECT_EQ(windows.VirtualKeyboard->Left(), 300);
   EXPECT_EQ(windows.VirtualKeyboard->Top(), 500);
   EXPECT_EQ(windows.Hint->HideBankHelp, 1);

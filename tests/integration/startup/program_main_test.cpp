@@ -11,12 +11,14 @@
 
 #include <filesystem>
 
+#include "app/dialogs/TFTip.h"
 #include "app/windows/TFConf.h"
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/banktype_file.h"
 #include "core/settings/TGLOBAL.h"
 #include "platform/classlib/controls/TButton.h"
 #include "platform/classlib/controls/TLabel.h"
+#include "platform/classlib/controls/TMemo.h"
 #include "platform/mmsystem/backend_select.h"
 #include "platform/os/files.h"
 #include "tests/core/banktype/banktype_samples.h"
@@ -68,8 +70,16 @@ TEST_F(ProgramMainTest, RunsTheMessageLoopUntilTheMainWindowCloses) {
   TSLIST list;
   AddBankType(MakeSampleBankType("Alpha", 1), list);
   SaveBankTypes(InFolder("PWUSER.INI"), list);
+  std::string tip;
+  Services().modal->OnModal([&](TForm& form) {
+    auto& tipWindow = dynamic_cast<TFTip&>(form);
+    tip = tipWindow.Tip->Text();
+    Click(*tipWindow.Ok);
+  });
   EXPECT_EQ(Run({"pwapp"}, {.QuitAfterStart = true}), 0);
-  EXPECT_TRUE(Services().modal->Shown().empty());
+  EXPECT_EQ(Services().modal->Shown(), std::vector<std::string>{"FTip"})
+      << "the tip of the day, as tips are on";
+  EXPECT_EQ(tip, "Error : File Tips.ini not found ...");
   const std::optional<std::string> settings = ReadFileBytes(InFolder("PWINIT.INI"));
   ASSERT_TRUE(settings.has_value());
   EXPECT_EQ(settings->substr(0, 18), "\x11Patchwright 1.3.0");
@@ -142,6 +152,7 @@ TEST_F(ProgramMainTest, FilesThatAreNoRegularFilesAreRefusedWithTheirReason) {
     if (c.make == Make::ZeroLink) fs::create_symlink("/dev/zero", path);
     std::vector<std::string> shown;
     Services().modal->OnModal([&](TForm& form) {
+      if (auto* tip = dynamic_cast<TFTip*>(&form)) return Click(*tip->Ok);
       auto& conf = dynamic_cast<TFConf&>(form);
       shown.push_back(conf.ThisWarning->Caption());
       Click(*conf.Return);

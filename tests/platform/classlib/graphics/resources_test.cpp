@@ -63,12 +63,15 @@ TEST(Resources, ButtonGlyphsLogoAndHandCursor) {
     EXPECT_EQ(glyph->Width(), 24) << name;
     EXPECT_EQ(glyph->Height(), 24) << name;
   }
+  const auto tip = LoadBitmapResource("Tip");
+  EXPECT_EQ(tip->Width(), 39);
+  EXPECT_EQ(tip->Height(), 53);
   for (int i = 1; i <= 7; ++i) {
     const auto octave = LoadBitmapResource("Octave" + std::to_string(i));
     EXPECT_EQ(octave->Width(), 84);
     EXPECT_EQ(octave->Height(), 42);
   }
-  EXPECT_EQ(ResourceNames("bmp").size(), 2u + 9u + 1u + 4u + 7u);
+  EXPECT_EQ(ResourceNames("bmp").size(), 2u + 9u + 1u + 1u + 4u + 7u);
   for (const char* name : {"Main1", "Main2"}) EXPECT_EQ(LoadIconResource(name)->Width(), 32) << name;
 
   const QCursor hand = LoadCursorResource("HAND");
