@@ -75,7 +75,3 @@ DumpExtras ExportExtras(ExportKind kind, const TSET& t) {
   return {t.SysExFileWithPreamble(), t.SysExFileWithBeforeSound(), t.SysExFileWithAfterSound(),
           t.SysExFileWithTrailer()};
 }
-
-std::int16_t SendDevice(const TSET& bankType, std::uint16_t globalDevice) {
-  return bankType.OutputDevice >= 0 ? bankType.OutputDevice : static_cast<std::int16_t>(globalDevice);
-}

@@ -64,6 +64,3 @@ struct DumpExtras {
 };
 DumpExtras ExportExtras(ExportKind kind, const TSET& bankType);
 inline constexpr DumpExtras kAllExtras{true, true, true, true};
-
-// The output device of a send: the type's own when it names one, else the global one.
-std::int16_t SendDevice(const TSET& bankType, std::uint16_t globalDevice);

@@ -30,16 +30,9 @@ class SendingCaption {
   std::string kept_;
 };
 
-bool InBankWindowTable(const BankWindow* bank) {
-  for (int slot = 1; slot <= kBankWindowSlots; ++slot)
-    if (BankWindowTable[slot] == bank) return true;
-  return false;
-}
-
 // Before each send, as every sender of a bank type does; the port stays there afterwards.
 void PointAtDevice(TMidiOutput& port, const TSET& type) {
-  port.SetDeviceID(type.OutputDevice >= 0 ? type.OutputDevice
-                                          : static_cast<std::int16_t>(GlobalSettings->OutDeviceIndex));
+  port.SetDeviceID(SendDevice(type, GlobalSettings->OutDeviceIndex));
 }
 
 // The before or after message: its channel and number filled in, sent whole, then the delay.
@@ -64,7 +57,7 @@ void SendActiveEditorSound() {
   BankWindow* bank = editor->OwnerBank();
   // A bank that gives up its list unbinds its edition windows; one closed since the timer was
   // armed is no longer in the table.
-  if (!sound || !bank || !InBankWindowTable(bank)) return;
+  if (!sound || !bank || !IsOpenBankWindow(bank)) return;
   const TSET* type = sound->BankType;
   if (!type || type->AutoSendSound == 0) return;
 

@@ -141,9 +141,7 @@ TMidiInput* TFRec::InputPort() const {
 }
 
 void TFRec::PointOutputAtDevice(TMidiOutput& port) const {
-  const std::int32_t device =
-      BankType->OutputDevice >= 0 ? BankType->OutputDevice : GlobalSettings->OutDeviceIndex;
-  port.SetDeviceID(static_cast<std::int16_t>(device));
+  port.SetDeviceID(SendDevice(*BankType, GlobalSettings->OutDeviceIndex));
 }
 
 void TFRec::StartReceive() {

@@ -5,8 +5,7 @@
 #include "midi/output/sysex_send.h"
 
 void PortReceptionOutput::PointAtDevice() {
-  const std::int32_t device = bankType_.OutputDevice >= 0 ? bankType_.OutputDevice : globalDevice_;
-  port_.SetDeviceID(static_cast<std::int16_t>(device));
+  port_.SetDeviceID(SendDevice(bankType_, globalDevice_));
 }
 
 void PortReceptionOutput::SendReply(const std::string& hexText) {

@@ -1,7 +1,8 @@
 // Saving and restoring a snapshot of eight full banks of a large bank type (256 sounds of 2048
-// bytes, names beside the data: about 4.3 MB), against writing the same bytes to a file in one
-// step and reading them back in one read. The counter x_plain is the snapshot's time over the
-// plain time, both measured in the same run on the same folder.
+// bytes, names beside the data: about 4.3 MB), against writing the same bytes by the same durable
+// route (a temporary file, flushed to disk, renamed over the target) and reading them back in one
+// read. The ratio is the snapshot's time over the plain one's, both measured in the same run on
+// the same folder.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/ratio.h"
 #include "core/bankfile/snapshot.h"
 #include "core/banks/bank_window.h"
 #include "core/banks/bank_window_table.h"
@@ -19,7 +21,6 @@
 #include "core/common/confirm.h"
 #include "core/common/progress.h"
 #include "core/sounds/sound_names.h"
-#include "platform/classlib/base/streams.h"
 #include "platform/os/files.h"
 
 namespace {
@@ -66,15 +67,11 @@ void Reload(const std::string& path) {
 
 double SecondsOfPlainFile(const std::string& path, const std::string& bytes,
                           benchmark::IterationCount iterations) {
-  std::string back(bytes.size(), '\0');
-  const auto start = std::chrono::steady_clock::now();
-  for (benchmark::IterationCount i = 0; i < iterations; ++i) {
+  return SecondsOf(iterations, [&] {
     ReplaceFileContents(path, bytes);
-    TFileStream in(path, fmOpenRead);
-    in.ReadBuffer(back.data(), static_cast<std::int64_t>(back.size()));
+    const std::vector<std::uint8_t> back = ReadWholeFile(path);
     benchmark::DoNotOptimize(back.data());
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  });
 }
 
 void SnapshotSaveAndLoad(benchmark::State& state) {
@@ -90,8 +87,8 @@ void SnapshotSaveAndLoad(benchmark::State& state) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const std::string bytes = ReadFileBytes(path).value_or("");
-  state.counters["x_plain"] =
-      seconds / SecondsOfPlainFile((folder / "plain.bin").string(), bytes, state.iterations());
+  ReportRatio(state, seconds / SecondsOfPlainFile((folder / "plain.bin").string(), bytes, state.iterations()),
+              2);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.SetLabel(std::to_string(bytes.size()) + " bytes");
   for (int slot = 1; slot <= kBankWindowSlots; ++slot)

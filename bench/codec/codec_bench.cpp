@@ -1,71 +1,90 @@
-// Encode + decode of a 1 MiB block in every data format, against memcpy of the same block.
-// The counter x_memcpy is the format's time over memcpy's time, both measured in the same run.
+// Each data format one direction at a time, into buffers sized once before the run, at 64 KiB and
+// 1 MiB of sound data, against memcpy of the same 64 KiB or 1 MiB into a preallocated buffer.
+// The ratio is the coder's time over memcpy's, both measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio.h"
 #include "core/codec/codec.h"
 
 namespace {
 
-constexpr std::size_t kBlockSize = 1 << 20;
 const std::vector<std::uint8_t> kBitCounts{7, 8, 1, 4, 5, 2, 3, 6, 8, 7};
 
-std::vector<std::uint8_t> Block(std::uint8_t format) {
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> block(kBlockSize);
-  for (std::size_t k = 0; k < block.size(); ++k) {
-    const unsigned bits = format == 4 || format == 5 ? kBitCounts[k % kBitCounts.size()] : 8;
-    block[k] = static_cast<std::uint8_t>(random() & ((1u << bits) - 1));
-  }
-  return block;
+bool IsBitStream(std::uint8_t format) {
+  return format == 4 || format == 5 || format == 10 || format == 12;
 }
 
-double SecondsOfMemcpy(const std::vector<std::uint8_t>& block, benchmark::IterationCount iterations) {
-  std::vector<std::uint8_t> copy(block.size());
-  const auto start = std::chrono::steady_clock::now();
-  for (benchmark::IterationCount i = 0; i < iterations; ++i) {
-    std::memcpy(copy.data(), block.data(), block.size());
-    benchmark::DoNotOptimize(copy.data());
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void EncodeDecode(benchmark::State& state) {
+SoundCoding CodingOf(std::uint8_t format) {
   SoundCoding coding;
-  coding.DataFormat = static_cast<std::uint8_t>(state.range(0));
+  coding.DataFormat = format;
   coding.SoundsPerBank = 16;
   coding.BitCounts = kBitCounts;
-  const std::vector<std::uint8_t> block = Block(coding.DataFormat);
+  return coding;
+}
+
+std::vector<std::uint8_t> RandomData(std::size_t size, std::uint8_t format) {
+  std::mt19937 random(1);
+  std::vector<std::uint8_t> data(size);
+  for (std::size_t k = 0; k < size; ++k) {
+    const unsigned bits = format == 4 || format == 5 ? kBitCounts[k % kBitCounts.size()] : 8;
+    data[k] = static_cast<std::uint8_t>(random() & ((1u << bits) - 1));
+  }
+  return data;
+}
+
+void Finish(benchmark::State& state, double seconds, std::size_t size, std::uint8_t format, const char* way) {
+  ReportRatio(state, seconds / SecondsOfMemcpy(size, state.iterations()), IsBitStream(format) ? 40 : 10);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+  state.SetLabel(std::string(way) + " format " + std::to_string(format) + ", " + std::to_string(size >> 10) +
+                 " KiB");
+}
+
+void Encode(benchmark::State& state) {
+  const auto format = static_cast<std::uint8_t>(state.range(0));
+  const auto size = static_cast<std::size_t>(state.range(1));
+  const SoundCoding coding = CodingOf(format);
+  BufferPair buffers(size, EncodedSize(size, coding));
+  const std::span<std::uint8_t> data = buffers.First(), payload = buffers.Second();
+  const std::vector<std::uint8_t> random = RandomData(size, format);
+  std::copy(random.begin(), random.end(), data.begin());
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    std::vector<std::uint8_t> payload = EncodeSoundData(block, coding);
-    std::vector<std::uint8_t> data = DecodeSoundData(payload, coding);
-    benchmark::DoNotOptimize(data.data());
-  }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters["x_memcpy"] = seconds / SecondsOfMemcpy(block, state.iterations());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBlockSize));
-  state.SetLabel("format " + std::to_string(coding.DataFormat));
-}
-
-void Memcpy(benchmark::State& state) {
-  const std::vector<std::uint8_t> block = Block(1);
-  std::vector<std::uint8_t> copy(block.size());
-  for (auto _ : state) {
-    std::memcpy(copy.data(), block.data(), block.size());
-    benchmark::DoNotOptimize(copy.data());
+    EncodeSoundDataInto(data, payload, coding);
+    benchmark::DoNotOptimize(payload.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBlockSize));
+  Finish(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), size, format,
+         "encode");
 }
 
-BENCHMARK(EncodeDecode)->DenseRange(1, 14)->Unit(benchmark::kMillisecond);
-BENCHMARK(Memcpy)->Unit(benchmark::kMillisecond);
+void Decode(benchmark::State& state) {
+  const auto format = static_cast<std::uint8_t>(state.range(0));
+  const auto size = static_cast<std::size_t>(state.range(1));
+  const SoundCoding coding = CodingOf(format);
+  const std::vector<std::uint8_t> encoded = EncodeSoundData(RandomData(size, format), coding);
+  BufferPair buffers(encoded.size(), DecodedSize(encoded.size(), coding));
+  const std::span<std::uint8_t> payload = buffers.First(), data = buffers.Second();
+  std::copy(encoded.begin(), encoded.end(), payload.begin());
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    DecodeSoundDataInto(payload, data, coding);
+    benchmark::DoNotOptimize(data.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), size, format,
+         "decode");
+}
+
+void EveryFormatAndSize(benchmark::internal::Benchmark* b) {
+  for (int format = 1; format <= 14; ++format)
+    for (int size : {64 << 10, 1 << 20}) b->Args({format, size});
+}
+
+BENCHMARK(Encode)->Apply(EveryFormatAndSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Decode)->Apply(EveryFormatAndSize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,49 +1,58 @@
-// ImportSounds of a 1 MB file, against a plain read of the same file in the same run. The counter
-// x_read is the import's time over the time of reading the whole file with TFileStream;
-// x_read_used over reading the first 3 x 65000 bytes, all that an import takes from a file.
+// ImportSounds of the real Prophet '08 program dump (256 messages, data format 8) from its file,
+// against the codec's own decode of the same 256 payloads into a preallocated buffer. The ratio is
+// the import's time over the decode's, both measured in the same run: what the import costs beyond
+// the decoding it cannot avoid (reading the file, stripping the framing, matching, the list).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <stdexcept>
 #include <vector>
 
-#include "core/banktype/TSLIST.h"
+#include "bench/support/ratio.h"
+#include "core/banktype/TSET.h"
+#include "core/codec/bank_type_coding.h"
+#include "core/codec/codec.h"
 #include "core/import/import_sounds.h"
-#include "core/sounds/huge_buffer.h"
-#include "platform/classlib/base/streams.h"
 #include "tests/core/import/instrument_types.h"
 
 namespace {
 
-constexpr std::size_t kFileSize = 1 << 20;
-
-// The Prophet '08 dump repeated up to 1 MB.
-const std::string& BenchFile() {
-  static const std::string path = [] {
-    std::ifstream in(SysExFixture("dsi-prophet08-programs.syx"), std::ios::binary);
-    const std::vector<char> dump((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (dump.empty()) throw std::runtime_error("no Prophet '08 dump; set PW_SOURCE_DIR to the repository");
-    const std::string file = (std::filesystem::temp_directory_path() / "pw-import-bench.syx").string();
-    std::ofstream out(file, std::ios::binary);
-    for (std::size_t written = 0; written < kFileSize; written += dump.size())
-      out.write(dump.data(), static_cast<std::streamsize>(std::min(dump.size(), kFileSize - written)));
-    return file;
-  }();
+const std::string& DumpFile() {
+  static const std::string path = SysExFixture("dsi-prophet08-programs.syx");
   return path;
 }
 
-double SecondsOfReading(std::int64_t bytes, benchmark::IterationCount iterations) {
-  std::vector<std::uint8_t> buffer(static_cast<std::size_t>(bytes));
-  const auto start = std::chrono::steady_clock::now();
-  for (benchmark::IterationCount i = 0; i < iterations; ++i) {
-    TFileStream file(BenchFile(), fmOpenRead);
-    benchmark::DoNotOptimize(file.Read(buffer.data(), bytes));
-    benchmark::ClobberMemory();
+// The payload of every message: the bytes between the type's header and the closing F7.
+std::vector<std::vector<std::uint8_t>> Payloads(const std::vector<std::uint8_t>& file, std::size_t header) {
+  std::vector<std::vector<std::uint8_t>> payloads;
+  for (std::size_t at = 0; at < file.size();) {
+    std::size_t end = at;
+    while (end < file.size() && file[end] != 0xF7) ++end;
+    if (end - at > header)
+      payloads.emplace_back(file.begin() + static_cast<std::ptrdiff_t>(at + header),
+                            file.begin() + static_cast<std::ptrdiff_t>(end));
+    at = end + 1;
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return payloads;
+}
+
+double SecondsOfDecoding(const TSET& type, benchmark::IterationCount times) {
+  const std::vector<std::uint8_t> file = ReadWholeFile(DumpFile());
+  if (file.empty()) throw std::runtime_error("no Prophet '08 dump; set PW_SOURCE_DIR to the repository");
+  const auto payloads = Payloads(file, 6);
+  const BankTypeCoding coding(type);
+  std::size_t total = 0;
+  for (const auto& payload : payloads) total += DecodedSize(payload.size(), coding.Coding());
+  std::vector<std::uint8_t> sounds(total);
+  return SecondsOf(times, [&] {
+    std::span<std::uint8_t> out(sounds);
+    for (const auto& payload : payloads) {
+      const std::size_t size = DecodedSize(payload.size(), coding.Coding());
+      DecodeSoundDataInto(payload, out.first(size), coding.Coding());
+      out = out.subspan(size);
+    }
+    benchmark::DoNotOptimize(sounds.data());
+    benchmark::ClobberMemory();
+  });
 }
 
 void Import(benchmark::State& state, const char* formatName) {
@@ -51,28 +60,16 @@ void Import(benchmark::State& state, const char* formatName) {
   const ImportFormat& format = FormatOf(*type, formatName);
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    SoundList list = ImportSounds(BenchFile(), {}, 0, *type, format);
+    SoundList list = ImportSounds(DumpFile(), {}, 0, *type, format);
     if (!list) state.SkipWithError("nothing imported");
     benchmark::DoNotOptimize(list.get());
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters["x_read"] = seconds / SecondsOfReading(kFileSize, state.iterations());
-  state.counters["x_read_used"] = seconds / SecondsOfReading(HugeBuffer::kCapacity, state.iterations());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * HugeBuffer::kCapacity);
+  ReportRatio(state, seconds / SecondsOfDecoding(*type, state.iterations()), 2);
+  state.SetLabel(formatName);
 }
 
-void ReadWholeFile(benchmark::State& state) {
-  std::vector<std::uint8_t> buffer(kFileSize);
-  for (auto _ : state) {
-    TFileStream file(BenchFile(), fmOpenRead);
-    benchmark::DoNotOptimize(file.Read(buffer.data(), static_cast<std::int64_t>(buffer.size())));
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(kFileSize));
-}
-
-BENCHMARK_CAPTURE(Import, strip_and_decode, "SysEx File")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Import, raw_header_match, "Raw SysEx File")->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadWholeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Import, strip_and_decode, "SysEx File")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Import, match_headers_and_decode, "Raw SysEx File")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Start-up with a bank-type file of 500 bank types, each with 3 edition layouts of 60 controls,
-// against a start-up that finds no bank-type file. The counter x_empty is the first's time over
-// the second's, both measured in the same run on the same kind of folder. Shutdown (the settings
-// file write) is not timed. Without an edition layer the layouts are read but not built.
+// against reading that file's bytes in one read and walking them once. The ratio is the first's
+// time over the second's, both measured in the same run; the counter "types" is how many types the
+// start-up loaded (all 500, or the generator is broken). Shutdown (the settings file write) is not
+// timed. Without an edition layer the layouts are read but not built.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -9,10 +10,12 @@
 #include <chrono>
 #include <filesystem>
 
+#include "bench/support/ratio.h"
 #include "core/banks/bank_window.h"
 #include "core/banks/bank_window_table.h"
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/banktype_file.h"
+#include "core/banktype/banktype_validation.h"
 #include "core/common/confirm.h"
 #include "core/common/progress.h"
 #include "core/startup/startup.h"
@@ -49,11 +52,23 @@ fs::path MakeFolder(const std::string& name) {
   return folder;
 }
 
+// The sample's variants that the loader accepts (some place a parameter outside the sound).
+std::vector<int> LoadableSeeds() {
+  std::vector<int> seeds;
+  for (int seed = 0; seed < 7; ++seed)
+    if (!CheckBankType(*MakeSampleBankType("Probe", seed))) seeds.push_back(seed);
+  return seeds;
+}
+
+constexpr int kTypeCount = 500;
+
 fs::path FolderWith500Types() {
   const fs::path folder = MakeFolder("_full");
+  const std::vector<int> seeds = LoadableSeeds();
   TSLIST list;
-  for (int i = 0; i < 500; ++i) {
-    auto type = MakeSampleBankType("Type " + std::to_string(i), i % 7);
+  for (int i = 0; i < kTypeCount; ++i) {
+    auto type =
+        MakeSampleBankType("Type " + std::to_string(i), seeds[static_cast<std::size_t>(i) % seeds.size()]);
     type->EditionWindows.Items.clear();
     for (int k = 0; k < 3; ++k) {
       const std::string caption = "Edit " + std::to_string(i) + "." + std::to_string(k);
@@ -89,29 +104,35 @@ double TimeStartUp(const fs::path& folder, benchmark::State* state, int runs) {
   return total / runs;
 }
 
+// One read of the whole file and one pass over its bytes.
+double SecondsOfReadingAndWalking(const fs::path& file, int runs) {
+  std::uint64_t sum = 0;
+  const double seconds = SecondsOf(runs, [&] {
+    for (const std::uint8_t byte : ReadWholeFile(file.string())) sum += byte;
+    benchmark::DoNotOptimize(sum);
+  });
+  return seconds / runs;
+}
+
 void BM_StartUpWith500BankTypes(benchmark::State& state) {
   SetConfirmDialog(std::make_unique<RecordingConfirmDialog>());
   SetProgressWindow(std::make_unique<RecordingProgressWindow>());
   const fs::path full = FolderWith500Types();
-  const fs::path empty = MakeFolder("_empty");
-  const double emptyTime = TimeStartUp(empty, nullptr, 200);
-  const double fullTime = TimeStartUp(full, nullptr, 3);
+  const double startUp = TimeStartUp(full, nullptr, 3);
+  const double reading = SecondsOfReadingAndWalking(full / "PWUSER.INI", 20);
+  {
+    PlainStartUpHost host;
+    StartUp(host);
+    state.counters["types"] = BankTypes ? BankTypes->Count() : 0;
+    ShutDown(host);
+    BankWindowTable.Clear();
+  }
   TimeStartUp(full, &state, 0);
-  state.counters["x_empty"] = fullTime / emptyTime;
-  state.counters["types"] = 500;
+  ReportRatio(state, startUp / reading, 10);
+  state.SetLabel(std::to_string(fs::file_size(full / "PWUSER.INI")) + " bytes of bank types");
   SetProgramDirForTests(std::nullopt);
   fs::remove_all(full);
-  fs::remove_all(empty);
 }
 BENCHMARK(BM_StartUpWith500BankTypes)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_StartUpWithoutBankTypes(benchmark::State& state) {
-  SetConfirmDialog(std::make_unique<RecordingConfirmDialog>());
-  const fs::path empty = MakeFolder("_none");
-  TimeStartUp(empty, &state, 0);
-  SetProgramDirForTests(std::nullopt);
-  fs::remove_all(empty);
-}
-BENCHMARK(BM_StartUpWithoutBankTypes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

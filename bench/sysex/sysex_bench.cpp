@@ -1,7 +1,8 @@
-// Generation and SysEx-file export of a big bank, against a plain read of the same bytes.
-// The counter x_plain_read is the operation's time over the time of reading the resulting file's
-// bytes back from memory (a copy), both measured in the same run. Bank 0 is the largest shipped
-// bank type (PWUSER.INI in $PW_BIN_DIR or in ../bin beside this program), 1 and 2 are synthetic.
+// Generation of a big bank's messages, against copying the file bytes they make; and SysEx and
+// MIDI file export of the bank, against writing the same file bytes by the same durable route
+// (a temporary file, flushed to disk, renamed over the target). Each ratio is the operation's time
+// over its baseline's, both measured in the same run. Bank 0 is the largest shipped bank type
+// (PWUSER.INI in $PW_BIN_DIR or in ../bin beside this program), 1 and 2 are synthetic.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/banktype_file.h"
@@ -101,22 +103,10 @@ struct Bank {
   SoundList list;
 };
 
-double SecondsOfPlainRead(const std::string& bytes, benchmark::IterationCount iterations) {
-  std::string copy(bytes.size(), '\0');
-  const auto start = std::chrono::steady_clock::now();
-  for (benchmark::IterationCount i = 0; i < iterations; ++i) {
-    std::memcpy(copy.data(), bytes.data(), bytes.size());
-    benchmark::DoNotOptimize(copy.data());
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Report(benchmark::State& state, double seconds, const std::string& fileBytes, int which) {
-  state.counters["x_plain_read"] = seconds / SecondsOfPlainRead(fileBytes, state.iterations());
+void Label(benchmark::State& state, std::size_t fileBytes, int which) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(fileBytes.size()));
-  state.SetLabel(Label(which) + ", " + std::to_string(fileBytes.size()) + " bytes");
+                          static_cast<std::int64_t>(fileBytes));
+  state.SetLabel(Label(which) + ", " + std::to_string(fileBytes) + " bytes");
 }
 
 void Generate(benchmark::State& state) {
@@ -128,26 +118,47 @@ void Generate(benchmark::State& state) {
     MessageChain chain = bank.Build();
     benchmark::DoNotOptimize(chain.get());
   }
-  Report(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), fileBytes,
-         which);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ReportRatio(state, seconds / SecondsOfMemcpy(fileBytes.size(), state.iterations()));
+  Label(state, fileBytes.size(), which);
 }
 
-void ExportSysExFile(benchmark::State& state) {
+std::string TemporaryPath(const char* name) {
+  return (std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()))).string();
+}
+
+// Export: Midi chooses the MIDI file over the SysEx file.
+void Export(benchmark::State& state, bool midi) {
   const int which = static_cast<int>(state.range(0));
   const Bank bank(which);
   const MessageChain chain = bank.Build();
-  const std::string fileBytes = SysExFileBytes(chain.get());
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("pw-sysex-bench-" + std::to_string(::getpid()) + ".syx"))
-          .string();
+  const std::string fileBytes = midi ? MidiFileBytes(bank.type, chain.get()) : SysExFileBytes(chain.get());
+  const std::string path = TemporaryPath("pw-export-bench-");
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) WriteSysExFile(bank.type, path, chain.get());
-  Report(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), fileBytes,
-         which);
+  for (auto _ : state) {
+    if (midi)
+      WriteMidiFile(bank.type, path, chain.get());
+    else
+      WriteSysExFile(bank.type, path, chain.get());
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const std::string plainPath = TemporaryPath("pw-export-plain-");
+  const double plain = SecondsOf(state.iterations(), [&] { ReplaceFileContents(plainPath, fileBytes); });
+  ReportRatio(state, seconds / plain, 1.5);
+  Label(state, fileBytes.size(), which);
   std::filesystem::remove(path);
+  std::filesystem::remove(plainPath);
+}
+
+void ExportSysExFile(benchmark::State& state) {
+  Export(state, false);
+}
+void ExportMidiFile(benchmark::State& state) {
+  Export(state, true);
 }
 
 BENCHMARK(Generate)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportSysExFile)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportMidiFile)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,6 +91,13 @@ void ClearBankSlots(const BankWindow* window) {
     if (BankWindowTable[slot] == window) BankWindowTable[slot] = nullptr;
 }
 
+bool IsOpenBankWindow(const BankWindow* window) {
+  if (!window) return false;
+  for (int slot = 1; slot <= kBankWindowSlots; ++slot)
+    if (BankWindowTable[slot] == window) return true;
+  return false;
+}
+
 bool CloseBankWindow(BankWindow* window) {
   if (!window || !window->FormClose()) return false;
   ClearBankSlots(window);

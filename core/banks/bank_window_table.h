@@ -74,6 +74,9 @@ std::uint8_t TakeFreeBankSlot();
 bool CloseBankWindow(BankWindow* window);
 // Clears every slot that holds Window.
 void ClearBankSlots(const BankWindow* window);
+// True when the window holds a slot of the table: an open bank, never a freed one (the pointer is
+// only compared, never read).
+bool IsOpenBankWindow(const BankWindow* window);
 
 struct OpenBank {
   std::string Name;

@@ -9,8 +9,8 @@
 
 #include "core/banktype/ImportFormat.h"
 #include "core/banktype/TWINDOWS.h"
-#include "core/common/bits.h"
 #include "core/banktype/param_lists.h"
+#include "core/common/bits.h"
 #include "platform/classlib/base/objects.h"
 
 class TSLIST;
@@ -108,7 +108,16 @@ class TSET : public TObject {
   TWINDOWS EditionWindows;
   TOFFSETLIST ParamDefs;
   TVIRTUALLIST VirtualParams;
+  // Derived from the fields above on first use and kept for the type's lifetime: the expected dump
+  // messages that import matches against (ImportMaskOf).
+  mutable std::shared_ptr<const TObject> ImportMask;
 
  private:
   bool Option(std::uint8_t bit) const { return GetBit(MessageOptions, bit); }
 };
+
+// The output device every send of a bank type uses: the type's own when it names one, else the
+// global one.
+inline std::int16_t SendDevice(const TSET& bankType, std::uint16_t globalDevice) {
+  return bankType.OutputDevice >= 0 ? bankType.OutputDevice : static_cast<std::int16_t>(globalDevice);
+}

@@ -23,6 +23,15 @@ std::size_t EncodedSize(std::size_t dataSize, const SoundCoding& coding);
 // Whole sound bytes that a payload of PayloadSize bytes holds.
 std::size_t DecodedSize(std::size_t payloadSize, const SoundCoding& coding);
 
+// Into the caller's buffer, without allocating: Payload must hold exactly EncodedSize(Data.size())
+// bytes and is written whole. Raises ERangeError naming both sizes when it does not; after any
+// error the buffer's bytes are unspecified.
+void EncodeSoundDataInto(std::span<const std::uint8_t> data, std::span<std::uint8_t> payload,
+                         const SoundCoding& coding);
+// The same the other way: Data must hold exactly DecodedSize(Payload.size()) bytes.
+void DecodeSoundDataInto(std::span<const std::uint8_t> payload, std::span<std::uint8_t> data,
+                         const SoundCoding& coding);
+
 // A new payload of EncodedSize(Data.size()) bytes.
 std::vector<std::uint8_t> EncodeSoundData(std::span<const std::uint8_t> data, const SoundCoding& coding);
 // As above; under format 1 the data block itself becomes the payload, without a copy.

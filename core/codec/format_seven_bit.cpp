@@ -1,5 +1,6 @@
 // Formats 10 and 12: the continuous 7-bit stream, over the whole data (10) or over each sound of a
 // bank separately (12). Format 12 always divides by the bank's sound count, also for one sound.
+#include <algorithm>
 #include <string>
 
 #include "core/codec/codec.h"
@@ -50,7 +51,10 @@ std::size_t PerSoundStreamDecodedSize(std::size_t payloadSize, const SoundCoding
 
 void EncodePerSoundStream(Data data, Out payload, const SoundCoding& coding) {
   const std::size_t sounds = SoundsOf(coding);
-  PerSound(data, payload, sounds, payload.size() / sounds, [](Out out, Data in) { Pack7BitStream(out, in); });
+  PerSound(data, payload, sounds, payload.size() / sounds, [](Out out, Data in) {
+    if (in.empty()) std::fill(out.begin(), out.end(), 0);  // the one byte of a sound too short to pack
+    Pack7BitStream(out, in);
+  });
 }
 
 void DecodePerSoundStream(Data payload, Out data, const SoundCoding& coding) {

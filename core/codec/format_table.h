@@ -10,7 +10,7 @@
 struct DataFormatRules {
   std::size_t (*EncodedSize)(std::size_t dataSize, const SoundCoding& coding);
   std::size_t (*DecodedSize)(std::size_t payloadSize, const SoundCoding& coding);
-  // Both write only inside their output span, which the caller sized and zero-filled.
+  // Both write every byte of their output span, which the caller sized by the size rule above.
   void (*Encode)(std::span<const std::uint8_t> data, std::span<std::uint8_t> payload,
                  const SoundCoding& coding);
   void (*Decode)(std::span<const std::uint8_t> payload, std::span<std::uint8_t> data,

@@ -22,29 +22,6 @@ PayloadRange HalvedRange(const PayloadRange& range, bool odd, std::int32_t half)
   return {newPosition(range.Begin), newPosition(range.End)};
 }
 
-// The large buffer is filled and read chunk by chunk rather than byte by byte.
-HugeBuffer ToHugeBuffer(const std::vector<std::uint8_t>& bytes) {
-  HugeBuffer buffer =
-      HugeBufferAlloc(static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), HugeBuffer::kCapacity)));
-  std::size_t from = 0;
-  for (auto& chunk : buffer.Chunks) {
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(from), chunk.size(), chunk.begin());
-    from += chunk.size();
-  }
-  return buffer;
-}
-
-std::vector<std::uint8_t> FromHugeBuffer(const HugeBuffer& buffer, std::int32_t size) {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(std::max(size, 0)));
-  for (const auto& chunk : buffer.Chunks) {
-    const std::size_t take =
-        std::min(chunk.size(), static_cast<std::size_t>(std::max(size, 0)) - bytes.size());
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(take));
-  }
-  return bytes;
-}
-
 void CutRanges(std::vector<PayloadRange>& ranges, std::int32_t size) {
   for (PayloadRange& range : ranges) {
     range.Begin = ClampTo(range.Begin, size);
@@ -56,11 +33,12 @@ void CutRanges(std::vector<PayloadRange>& ranges, std::int32_t size) {
 
 void StripSysExFraming(ImportData& data, const ImportFormat& format, bool matchHeaders,
                        const TSET& bankType) {
-  HugeBuffer buffer = ToHugeBuffer(data.Bytes);
-  std::int32_t size = buffer.Size();
-  ExtractSysExPayload(buffer, size, format.LengthAfterF0 != 0, matchHeaders, format.CollapseF0 != 0, bankType,
-                      &data.Ranges);
-  data.Bytes = FromHugeBuffer(buffer, size);
+  // The input holds at most the large buffer's capacity, so the contiguous bytes are what the
+  // buffer would hold.
+  const std::span<const std::uint8_t> bytes(data.Bytes.data(),
+                                            std::min<std::size_t>(data.Bytes.size(), HugeBuffer::kCapacity));
+  data.Bytes = ExtractSysExPayload(bytes, format.LengthAfterF0 != 0, matchHeaders, format.CollapseF0 != 0,
+                                   bankType, &data.Ranges);
   data.Framed = true;
 }
 

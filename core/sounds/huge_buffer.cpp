@@ -47,19 +47,32 @@ void HugeBufferPut(HugeBuffer& buffer, std::int32_t position, std::uint8_t value
   if (std::uint8_t* byte = Locate<HugeBuffer, std::uint8_t>(buffer, position)) *byte = value;
 }
 
+// Copied chunk by chunk: each chunk's part of [Position, Position + Count) in one go.
 std::vector<std::uint8_t> HugeBufferCopy(const HugeBuffer& buffer, std::int32_t position,
                                          std::int32_t count) {
   std::vector<std::uint8_t> block(static_cast<std::size_t>(std::max(count, 0)));
-  for (std::size_t k = 0; k < block.size(); ++k) {
-    const std::int64_t p = std::int64_t{position} + static_cast<std::int64_t>(k);
-    block[k] = p < HugeBuffer::kCapacity ? HugeBufferAt(buffer, static_cast<std::int32_t>(p)) : 0;
+  const std::int64_t begin = position;
+  const std::int64_t end = begin + static_cast<std::int64_t>(block.size());
+  std::int64_t chunkStart = 0;
+  for (const auto& chunk : buffer.Chunks) {
+    const std::int64_t chunkEnd =
+        chunkStart + std::min<std::int64_t>(static_cast<std::int64_t>(chunk.size()), HugeBuffer::kChunkSize);
+    const std::int64_t from = std::max(begin, chunkStart), to = std::min(end, chunkEnd);
+    if (from < to)
+      std::copy(chunk.begin() + (from - chunkStart), chunk.begin() + (to - chunkStart),
+                block.begin() + (from - begin));
+    chunkStart += HugeBuffer::kChunkSize;
   }
   return block;
 }
 
-HugeBuffer HugeBufferFrom(const std::vector<std::uint8_t>& data) {
+HugeBuffer HugeBufferFrom(std::span<const std::uint8_t> data) {
   const auto size = static_cast<std::int32_t>(std::min<std::size_t>(data.size(), HugeBuffer::kCapacity));
   HugeBuffer buffer = HugeBufferAlloc(size);
-  for (std::int32_t p = 0; p < size; ++p) HugeBufferPut(buffer, p, data[static_cast<std::size_t>(p)]);
+  std::size_t from = 0;
+  for (auto& chunk : buffer.Chunks) {
+    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(from), chunk.size(), chunk.begin());
+    from += chunk.size();
+  }
   return buffer;
 }

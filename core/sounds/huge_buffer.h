@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 struct HugeBuffer {
@@ -30,4 +31,4 @@ void HugeBufferPut(HugeBuffer& buffer, std::int32_t position, std::uint8_t value
 // The first Count bytes from Position, as one block; bytes outside the buffer read as 0.
 std::vector<std::uint8_t> HugeBufferCopy(const HugeBuffer& buffer, std::int32_t position, std::int32_t count);
 // A buffer holding the bytes of Data (at most 3 x 65000 of them).
-HugeBuffer HugeBufferFrom(const std::vector<std::uint8_t>& data);
+HugeBuffer HugeBufferFrom(std::span<const std::uint8_t> data);

@@ -91,17 +91,18 @@ TSYSEXMASK::TSYSEXMASK(const TSET& bankType)
   ChannelPos = channel == std::string::npos
                    ? -2
                    : static_cast<std::int16_t>(std::min<std::size_t>(channel + 1, 0x7FFF) - 2);
+  for (const SysExMessage* message = Messages.get(); message && byIndex_.size() < Count;
+       message = message->Next.get())
+    byIndex_.push_back(message);
 }
 
 const SysExMessage* TSYSEXMASK::GetMessage(int index) const {
-  if (index < 0 || index >= Count) return nullptr;
-  const SysExMessage* message = Messages.get();
-  for (int i = 0; i < index && message; ++i) message = message->Next.get();
-  return message;
+  if (index < 0 || static_cast<std::size_t>(index) >= byIndex_.size()) return nullptr;
+  return byIndex_[static_cast<std::size_t>(index)];
 }
 
-bool TSYSEXMASK::Match(const std::function<std::uint8_t(std::int32_t)>& byteAt, std::int32_t size,
-                       bool skipLengthPrefix, int index) const {
+template <class ByteAt>
+bool TSYSEXMASK::Match(ByteAt byteAt, std::int32_t size, bool skipLengthPrefix, int index) const {
   const SysExMessage* message = GetMessage(index);
   if (!message) return false;
   std::int32_t position = 1;
@@ -134,4 +135,9 @@ bool TSYSEXMASK::MatchMessage(const HugeBuffer& buffer, std::int32_t position, s
   const std::int32_t available = std::max(0, std::min(size, buffer.Size() - position));
   return Match([&](std::int32_t p) { return HugeBufferAt(buffer, position + p); }, available,
                skipLengthPrefix, index);
+}
+
+const TSYSEXMASK& ImportMaskOf(const TSET& bankType) {
+  if (!bankType.ImportMask) bankType.ImportMask = std::make_shared<const TSYSEXMASK>(bankType);
+  return static_cast<const TSYSEXMASK&>(*bankType.ImportMask);
 }

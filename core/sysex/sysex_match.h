@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/sysex/SysExMessage.h"
 #include "platform/classlib/base/objects.h"
@@ -45,6 +45,12 @@ class TSYSEXMASK : public TObject {
   std::int16_t ChannelPos = 0;
 
  private:
-  bool Match(const std::function<std::uint8_t(std::int32_t)>& byteAt, std::int32_t size,
-             bool skipLengthPrefix, int index) const;
+  std::vector<const SysExMessage*> byIndex_;  // Messages by index, so that a look-up walks no chain
+
+  template <class ByteAt>
+  bool Match(ByteAt byteAt, std::int32_t size, bool skipLengthPrefix, int index) const;
 };
+
+// The bank type's expected dump messages, built on the first call and kept with the type (a type
+// is only read once it is filled), so that every import of the type matches against the same mask.
+const TSYSEXMASK& ImportMaskOf(const TSET& bankType);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,15 +17,19 @@ struct PayloadRange {
 };
 
 // An F0 with another F0 two bytes on is kept once and the byte between and the second F0 are
-// dropped; an F0 without such a partner is dropped; other bytes stay. Replaces the buffer's bytes
-// (the first Size of them) and returns the new size.
+// dropped; an F0 without such a partner is dropped; other bytes stay. Returns the kept bytes.
+std::vector<std::uint8_t> CollapseDoubledF0(std::span<const std::uint8_t> bytes);
+// The same over the first Size bytes of the large buffer, which then holds the kept bytes; returns
+// their count.
 std::int32_t CollapseDoubledF0(HugeBuffer& buffer, std::int32_t size);
 
 // Drops the real-time bytes (F8..FF) that lie between an F0 and the next F7: on a MIDI wire they
 // may interrupt a SysEx message and are no part of it (a capture from a wire holds them where
 // they came). A message holding other bytes of 80..F7 carries 8-bit data and keeps every byte.
-// Replaces the buffer's bytes (the first Size of them) when any was dropped and returns the new
-// size.
+// Returns the kept bytes, or nothing when no byte was dropped.
+std::optional<std::vector<std::uint8_t>> DropRealTimeBytes(std::span<const std::uint8_t> bytes);
+// The same over the first Size bytes of the large buffer: replaces its bytes when any was dropped
+// and returns the new size.
 std::int32_t DropRealTimeBytes(HugeBuffer& buffer, std::int32_t size);
 
 // Keeps the payload of every accepted message, after DropRealTimeBytes: with MatchHeaders only the messages
@@ -32,8 +37,12 @@ std::int32_t DropRealTimeBytes(HugeBuffer& buffer, std::int32_t size);
 // from TSET.SoundTemplate, plus the count after F0 with LengthAfterF0) and the trailer are left out.
 // Per-sound checksums of modes 0 and 3 are dropped here when the payload is the sound data itself
 // (data format 1); for other formats they sit in the decoded data (DecodeStrippedPayload).
-// Replaces the buffer and Size by the kept bytes; Ranges, when given, receives each accepted
-// message's payload in the kept bytes.
+// Returns the kept bytes; Ranges, when given, receives each accepted message's payload in them.
+std::vector<std::uint8_t> ExtractSysExPayload(std::span<const std::uint8_t> bytes, bool lengthAfterF0,
+                                              bool matchHeaders, bool collapseF0, const TSET& bankType,
+                                              std::vector<PayloadRange>* ranges = nullptr);
+// The same over the first Size bytes of the large buffer: replaces the buffer and Size by the kept
+// bytes.
 void ExtractSysExPayload(HugeBuffer& buffer, std::int32_t& size, bool lengthAfterF0, bool matchHeaders,
                          bool collapseF0, const TSET& bankType, std::vector<PayloadRange>* ranges = nullptr);
 

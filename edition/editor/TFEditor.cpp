@@ -4,6 +4,7 @@
 
 #include "app/menu/TFMenu.h"
 #include "core/banks/bank_window.h"
+#include "core/banks/bank_window_table.h"
 #include "core/banks/delayed_send.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
@@ -415,7 +416,8 @@ void TFEditor::ShowVirtualKeyboard() {
 }
 
 void TFEditor::SendWholeBank() {
-  // The bank window's direct send of its whole bank is not reachable from here yet.
+  // "Send whole bank" is the owner bank's own Direct send, with its question and its checks.
+  if (IsOpenBankWindow(ownerBank_)) ownerBank_->DirectSendClick();
 }
 
 void TFEditor::StartStopAudition() {

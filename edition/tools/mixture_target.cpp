@@ -11,12 +11,6 @@
 
 namespace {
 
-bool BankIsOpen(const BankWindow* bank) {
-  for (int slot = 1; slot <= kBankWindowSlots; ++slot)
-    if (bank && BankWindowTable[slot] == bank) return true;
-  return false;
-}
-
 // Compares addresses only: a node that has gone is never read.
 bool InList(const SoundNode* list, const SoundNode* node) {
   for (const SoundNode* n = list; n; n = n->Next.get())
@@ -36,7 +30,8 @@ bool Matches(const SoundNode& source, const SoundNode& target) {
 }  // namespace
 
 std::optional<MixtureTarget> LiveMixtureTarget(BankWindow* bank, SoundNode* sound) {
-  if (!BankIsOpen(bank) || !InList(bank->SoundList.get(), sound) || !Filled(*sound)) return std::nullopt;
+  if (!IsOpenBankWindow(bank) || !InList(bank->SoundList.get(), sound) || !Filled(*sound))
+    return std::nullopt;
   return MixtureTarget{bank, sound};
 }
 

@@ -19,6 +19,7 @@
 #include "core/common/progress.h"
 #include "core/sounds/sound_list.h"
 #include "platform/classlib/base/streams.h"
+#include "platform/os/messages.h"
 
 namespace {
 
@@ -89,6 +90,9 @@ void ReadAsSnapshot(std::span<const std::uint8_t> bytes) {
     if (!window->BankType || !window->SoundList) std::abort();  // no window is left without a bank
     CloseBankWindow(window);
   }
+  // Closed windows are freed by a posted message, as after a close in the program; without an event
+  // loop here they would pile up from input to input.
+  DispatchPostedMessages();
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/banktype/ImportFormat.h"
@@ -38,12 +40,17 @@ struct Controls {
   std::uint8_t Options, Type, Header, Gap, Trailer, Input, SoundSize, SoundsPerBank;
 };
 
+using Maker = std::unique_ptr<TSET> (*)();
+const Maker kInstruments[] = {MakeProphet08Type, MakeKorgM1Type, MakeDx7Type,
+                              MakeD50Type,       MakeJx8pType,   MakeDw8000Type};
+
+bool IsInstrument(const Controls& c) {
+  return c.Type < std::size(kInstruments);
+}
+
 // The instrument types, then small types of every data format, dump mode and per-sound checksum.
 std::unique_ptr<TSET> TypeFor(const Controls& c) {
-  using Maker = std::unique_ptr<TSET> (*)();
-  static const Maker kInstruments[] = {MakeProphet08Type, MakeKorgM1Type, MakeDx7Type,
-                                       MakeD50Type,       MakeJx8pType,   MakeDw8000Type};
-  if (c.Type < std::size(kInstruments)) return kInstruments[c.Type]();
+  if (IsInstrument(c)) return kInstruments[c.Type]();
   auto type = std::make_unique<TSET>(nullptr);
   type->Name = "Fuzz";
   type->SoundSize = static_cast<std::int16_t>(c.SoundSize % 24);
@@ -60,6 +67,19 @@ std::unique_ptr<TSET> TypeFor(const Controls& c) {
   for (int k = 0; k < type->SoundSize; ++k)
     type->ParamDefs.AddParam("Byte", 0, 127, 0, static_cast<std::uint8_t>(1 + k % 8));
   return type;
+}
+
+// Each type is made once and kept, as the program keeps its bank types, so that what import builds
+// per type (its expected dump messages) is built once and not for every input.
+const TSET& CachedTypeFor(const Controls& c) {
+  static std::map<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>, std::unique_ptr<TSET>> types;
+  const bool instrument = IsInstrument(c);
+  const auto key =
+      std::make_tuple(c.Type, instrument ? std::uint8_t{0} : static_cast<std::uint8_t>(c.SoundSize % 24),
+                      instrument ? std::uint8_t{0} : static_cast<std::uint8_t>(c.SoundsPerBank % 9));
+  std::unique_ptr<TSET>& type = types[key];
+  if (!type) type = TypeFor(c);
+  return *type;
 }
 
 ImportFormat FormatFor(const Controls& c) {
@@ -110,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < sizeof(Controls)) return 0;
   const Controls c{data[0], data[1], data[2], data[3], data[4], data[5], data[6], data[7]};
   const std::span<const std::uint8_t> input(data + sizeof(Controls), size - sizeof(Controls));
-  const std::unique_ptr<TSET> type = TypeFor(c);
+  const TSET& type = CachedTypeFor(c);
   const ImportFormat format = FormatFor(c);
 
   auto confirm = std::make_unique<RecordingConfirmDialog>();
@@ -120,8 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string fileName = fromFile ? WriteInputFile(input) : "";
   try {
     const SoundList list = ImportSounds(fileName, fromFile ? std::span<const std::uint8_t>() : input,
-                                        static_cast<std::int32_t>(input.size()), *type, format);
-    if (list) CheckBank(list.get(), *type);
+                                        static_cast<std::int32_t>(input.size()), type, format);
+    if (list) CheckBank(list.get(), type);
   } catch (const Exception&) {
     // The program's own errors: a refused format or a payload its data format cannot decode.
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/classlib/base/exceptions.h"
 
@@ -15,22 +16,39 @@ constexpr char kSignature[4] = {'T', 'P', 'F', '0'};
 }
 
 // Counts the bytes it hands out, so offsets need no seeking and no length can reach past the data.
+// Reads the stream in chunks rather than a call per value; when it is done, the stream is left just
+// after the last byte handed out, where the next record starts.
 class ByteSource {
  public:
   explicit ByteSource(TStream& stream)
       : stream_(stream), available_(std::max<std::int64_t>(stream.Size() - stream.Position(), 0)) {}
+  ~ByteSource() { GiveBackUnread(); }
+  ByteSource(const ByteSource&) = delete;
+  ByteSource& operator=(const ByteSource&) = delete;
 
   std::size_t Offset() const { return offset_; }
   std::size_t Remaining() const { return static_cast<std::size_t>(available_) - offset_; }
 
   void Take(void* buffer, std::size_t count, const char* what) {
-    if (count > Remaining() ||
-        stream_.Read(buffer, static_cast<std::int64_t>(count)) != static_cast<std::int64_t>(count))
-      Fail(std::string("the data ends inside ") + what, offset_);
-    offset_ += count;
+    const std::size_t at = offset_;
+    if (count > Remaining()) Fail(std::string("the data ends inside ") + what, at);
+    auto* out = static_cast<std::uint8_t*>(buffer);
+    while (count > 0) {
+      if (next_ == chunk_.size() && !Refill()) Fail(std::string("the data ends inside ") + what, at);
+      const std::size_t part = std::min(count, chunk_.size() - next_);
+      std::copy_n(chunk_.data() + next_, part, out);
+      next_ += part;
+      out += part;
+      count -= part;
+      offset_ += part;
+    }
   }
 
   std::uint8_t Byte(const char* what) {
+    if (next_ < chunk_.size()) {
+      ++offset_;
+      return chunk_[next_++];
+    }
     std::uint8_t byte = 0;
     Take(&byte, 1, what);
     return byte;
@@ -60,9 +78,33 @@ class ByteSource {
   }
 
  private:
+  static constexpr std::size_t kChunk = 4096;
+
+  // The next chunk of the bytes not yet read; false when the stream gives fewer than it said.
+  bool Refill() {
+    const std::size_t unread = static_cast<std::size_t>(available_) - offset_;
+    chunk_.resize(std::min(kChunk, unread));
+    next_ = 0;
+    const std::int64_t got = stream_.Read(chunk_.data(), static_cast<std::int64_t>(chunk_.size()));
+    chunk_.resize(static_cast<std::size_t>(std::max<std::int64_t>(got, 0)));
+    return !chunk_.empty();
+  }
+
+  void GiveBackUnread() noexcept {
+    const std::size_t unread = chunk_.size() - next_;
+    if (unread == 0) return;
+    try {
+      stream_.Seek(-static_cast<std::int64_t>(unread), soFromCurrent);
+    } catch (...) {
+      // A stream that cannot seek back is left where it is; reading from it again fails clearly.
+    }
+  }
+
   TStream& stream_;
   std::int64_t available_;
   std::size_t offset_ = 0;
+  std::vector<std::uint8_t> chunk_;
+  std::size_t next_ = 0;
 };
 
 class TreeReader {

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/classlib/streaming/big_unsigned.h"
+#include "platform/classlib/streaming/extended_shortest.h"
+
 namespace {
 
 constexpr int kBias = 16383;
@@ -15,95 +18,6 @@ constexpr long kMaxDecimalMagnitude = 4934;
 constexpr long kMinDecimalMagnitude = -4952;
 // Value = mantissa * 2^(field - kBias - 63), with field 1 for denormals.
 constexpr int kDenormalShift = kBias - 1 + 63;
-
-// Just enough unsigned arbitrary precision for exact conversions: little-endian 32-bit limbs.
-class BigUnsigned {
- public:
-  explicit BigUnsigned(std::uint64_t value = 0) {
-    while (value != 0) {
-      limbs_.push_back(static_cast<std::uint32_t>(value));
-      value >>= 32;
-    }
-  }
-
-  bool IsZero() const { return limbs_.empty(); }
-
-  std::size_t BitLength() const {
-    if (limbs_.empty()) return 0;
-    std::size_t bits = 32 * (limbs_.size() - 1);
-    for (std::uint32_t top = limbs_.back(); top != 0; top >>= 1) ++bits;
-    return bits;
-  }
-
-  std::uint64_t Low64() const {
-    std::uint64_t low = limbs_.empty() ? 0 : limbs_[0];
-    if (limbs_.size() > 1) low |= static_cast<std::uint64_t>(limbs_[1]) << 32;
-    return low;
-  }
-
-  void MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
-    std::uint64_t carry = addend;
-    for (std::uint32_t& limb : limbs_) {
-      std::uint64_t product = static_cast<std::uint64_t>(limb) * factor + carry;
-      limb = static_cast<std::uint32_t>(product);
-      carry = product >> 32;
-    }
-    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
-    Trim();
-  }
-
-  void MultiplyByPowerOf10(long exponent) {
-    for (; exponent >= 9; exponent -= 9) MultiplyAdd(1000000000u, 0);
-    for (; exponent > 0; --exponent) MultiplyAdd(10, 0);
-  }
-
-  void ShiftLeft(std::size_t bits) {
-    if (IsZero() || bits == 0) return;
-    std::size_t limbShift = bits / 32, bitShift = bits % 32;
-    std::vector<std::uint32_t> shifted(limbs_.size() + limbShift + 1, 0);
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-      std::uint64_t wide = static_cast<std::uint64_t>(limbs_[i]) << bitShift;
-      shifted[i + limbShift] |= static_cast<std::uint32_t>(wide);
-      shifted[i + limbShift + 1] |= static_cast<std::uint32_t>(wide >> 32);
-    }
-    limbs_ = std::move(shifted);
-    Trim();
-  }
-
-  void ShiftRightOne() {
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-      limbs_[i] >>= 1;
-      if (i + 1 < limbs_.size()) limbs_[i] |= limbs_[i + 1] << 31;
-    }
-    Trim();
-  }
-
-  // Requires *this >= other.
-  void Subtract(const BigUnsigned& other) {
-    std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-      std::int64_t difference = static_cast<std::int64_t>(limbs_[i]) - borrow -
-                                (i < other.limbs_.size() ? static_cast<std::int64_t>(other.limbs_[i]) : 0);
-      borrow = difference < 0 ? 1 : 0;
-      limbs_[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
-    }
-    Trim();
-  }
-
-  friend int Compare(const BigUnsigned& a, const BigUnsigned& b) {
-    if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
-    for (std::size_t i = a.limbs_.size(); i-- > 0;)
-      if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
-    return 0;
-  }
-
- private:
-  void Trim() {
-    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
-  }
-
-  std::vector<std::uint32_t> limbs_;
-};
 
 // A non-negative exact fraction.
 struct Ratio {
@@ -260,68 +174,6 @@ Ratio RatioOf(const DecimalText& decimal) {
   return ratio;
 }
 
-// The exact value of a finite, non-zero extended value.
-Ratio RatioOf(int field, std::uint64_t mantissa) {
-  Ratio ratio;
-  ratio.numerator = BigUnsigned(mantissa);
-  long exponent = static_cast<long>(std::max(field, 1)) - kBias - 63;
-  if (exponent >= 0)
-    ratio.numerator.ShiftLeft(static_cast<std::size_t>(exponent));
-  else
-    ratio.denominator.ShiftLeft(static_cast<std::size_t>(-exponent));
-  return ratio;
-}
-
-// Brings Ratio into [1, 10), returning the power of ten taken out.
-long NormalizeDecimal(Ratio& ratio) {
-  long power = 0;
-  BigUnsigned tenDenominators = ratio.denominator;
-  tenDenominators.MultiplyAdd(10, 0);
-  while (Compare(ratio.numerator, tenDenominators) >= 0) {
-    ratio.denominator = tenDenominators;
-    tenDenominators.MultiplyAdd(10, 0);
-    ++power;
-  }
-  while (Compare(ratio.numerator, ratio.denominator) < 0) {
-    ratio.numerator.MultiplyAdd(10, 0);
-    --power;
-  }
-  return power;
-}
-
-// Coarse power of ten so that normalizing takes few steps even for 2^-16445.
-void PreScale(Ratio& ratio, long& power) {
-  long bits =
-      static_cast<long>(ratio.numerator.BitLength()) - static_cast<long>(ratio.denominator.BitLength());
-  long estimate = bits * 30103 / 100000;  // log10(2)
-  if (estimate > 1) {
-    ratio.denominator.MultiplyByPowerOf10(estimate - 1);
-    power += estimate - 1;
-  } else if (estimate < -1) {
-    ratio.numerator.MultiplyByPowerOf10(-estimate - 1);
-    power += estimate + 1;
-  }
-}
-
-// Count significant digits of a Ratio in [1, 10), rounded half to even; may carry to "10...".
-std::string RoundedDigits(Ratio ratio, std::size_t count) {
-  std::string digits;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::uint64_t digit = DivideSmallQuotient(ratio, 4);
-    digits += static_cast<char>('0' + digit);
-    if (i + 1 < count) ratio.numerator.MultiplyAdd(10, 0);
-  }
-  if (RoundsUp(ratio, static_cast<std::uint64_t>(digits.back() - '0'))) {
-    std::size_t i = digits.size();
-    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-    if (i == 0)
-      digits.insert(digits.begin(), '1');
-    else
-      ++digits[i - 1];
-  }
-  return digits;
-}
-
 // Digits d1 d2 ... meaning d1.d2... * 10^Power, as plain or scientific text with a dot.
 std::string FormatDecimal(bool negative, std::string digits, long power) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
@@ -356,16 +208,6 @@ std::optional<std::string> ExtendedToDecimal(const ExtendedBytes& value) {
   for (int i = 7; i >= 0; --i) mantissa = (mantissa << 8) | value[static_cast<std::size_t>(i)];
   if (field == kMaxExponentField) return std::nullopt;
   if (mantissa == 0) return std::string(negative ? "-0.0" : "0.0");
-  Ratio exact = RatioOf(field, mantissa);
-  long power = 0;
-  PreScale(exact, power);
-  power += NormalizeDecimal(exact);
-  std::string text;
-  for (std::size_t count = 1; count <= 21; ++count) {
-    std::string digits = RoundedDigits(exact, count);
-    long shownPower = power + (digits.size() > count ? 1 : 0);
-    text = FormatDecimal(negative, digits.substr(0, count), shownPower);
-    if (DecimalToExtended(text) == value) break;
-  }
-  return text;
+  const DecimalDigits shortest = ShortestDigits(field, mantissa);
+  return FormatDecimal(negative, shortest.Digits, shortest.Power);
 }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "core/codec/bank_type_coding.h"
 #include "core/sounds/huge_buffer.h"
 #include "core/sysex/sysex_build.h"
+#include "core/sysex/sysex_match.h"
 #include "sysex_test_support.h"
 
 namespace {
@@ -125,6 +129,50 @@ TEST(ExportImport, AChannelOfTwoDigitsKeepsTheHeaderWhole) {
 
 // Everything a bank dump carries comes back from its own SysEx file, for every data format and
 // the two modes with per-sound checksums.
+// The rules of extraction one byte at a time, as first written: the reference for the extractor,
+// which takes runs of payload bytes at once. Without header matching and without real-time bytes.
+Bytes ExtractByteByByte(const Bytes& input, std::int32_t headerLength, std::int32_t trailerLength,
+                        bool lengthAfterF0) {
+  Bytes output;
+  std::int32_t position = 0, inMessage = 0;
+  for (const std::uint8_t b : input) {
+    if (b == 0xF0) {
+      position = 1;
+      inMessage = 0;
+    } else if (b == 0xF7) {
+      if (position > 0 && trailerLength > 1) {
+        const std::int32_t back = std::min(trailerLength - 1, inMessage);
+        output.resize(output.size() - static_cast<std::size_t>(back));
+      }
+      position = 0;
+    } else if (!(lengthAfterF0 && b >= 0x80 && position == 1) && position > 0 && ++position > headerLength) {
+      output.push_back(b);
+      ++inMessage;
+    }
+  }
+  return output;
+}
+
+TEST_F(ExtractTest, RunsOfPayloadBytesGiveWhatByteByByteExtractionGives) {
+  std::mt19937 random(1106);
+  for (const char* templ : {"F0431caldkF7", "F0dF7", "F07DdF7", "F0410c1412ad", "F043c0adkkkF7"}) {
+    t.SoundTemplate = templ;
+    const std::int32_t header = TemplateHeaderLength(t), trailer = TemplateTrailerLength(t);
+    for (int i = 0; i < 400; ++i) {
+      Bytes input(random() % 300);
+      for (std::uint8_t& b : input) {
+        const unsigned pick = random() % 16;
+        b = static_cast<std::uint8_t>(pick == 0 ? 0xF0 : pick == 1 ? 0xF7 : random() % 0xF8);
+      }
+      for (const bool lengthAfterF0 : {false, true}) {
+        const Bytes kept = ExtractSysExPayload(input, lengthAfterF0, false, false, t);
+        ASSERT_EQ(kept, ExtractByteByByte(input, header + (lengthAfterF0 ? 1 : 0), trailer, lengthAfterF0))
+            << templ << " case " << i;
+      }
+    }
+  }
+}
+
 TEST(ExportImport, EveryDataFormatGivesTheBankBack) {
   for (std::uint8_t format = 1; format <= 14; ++format)
     for (std::uint8_t mode : {0, 1, 2, 3}) {

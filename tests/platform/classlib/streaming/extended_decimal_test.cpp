@@ -67,6 +67,19 @@ TEST(ExtendedDecimal, RefusesMalformedAndOutOfRangeText) {
   EXPECT_FALSE(DecimalToExtended(std::string(4001, '1')));
 }
 
+// An encoding that no reading gives (a pseudo-denormal, an unnormal) never reads back as itself,
+// so its text carries all 21 digits of its exact value.
+TEST(ExtendedDecimal, WritesEncodingsInNoCanonicalFormWithAllDigits) {
+  const Known cases[] = {
+      {"3.36210314311209350626E-4932", {0, 0, 0, 0, 0, 0, 0, 0x80, 0x00, 0x00}},
+      {"6.72420628622418701216E-4932", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}},
+      {"0.5", {0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F}},
+      {"0.500000000000000000108", {1, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F}},
+      {"6.44954735970369255944E+4912", {1, 0, 0, 0, 0, 0, 0, 0, 0xFE, 0x7F}},
+  };
+  for (const Known& c : cases) EXPECT_EQ(ExtendedToDecimal(c.bytes), c.text) << c.text;
+}
+
 TEST(ExtendedDecimal, GivesNoTextForInfinityOrNaN) {
   EXPECT_FALSE(ExtendedToDecimal({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F}));
   EXPECT_FALSE(ExtendedToDecimal({0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0xFF}));
