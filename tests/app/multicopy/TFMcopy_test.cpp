@@ -10,7 +10,9 @@
 
 #include "app/bank/TFBank.h"
 #include "app/controls/TCombobox2.h"
+#include "app/multicopy/TFFormat.h"
 #include "app/multicopy/format_chooser.h"
+#include "app/multicopy/format_window_chooser.h"
 #include "app/multicopy/multi_copy_destinations.h"
 #include "platform/classlib/controls/TButton.h"
 #include "platform/classlib/controls/TCheckBox.h"
@@ -133,6 +135,33 @@ TEST_F(McopyWindowTest, TheActivationWorkRunsOncePerShowing) {
   ShowAt(*form, 0, 0);
   EXPECT_EQ(form->DevList->ItemIndex(), 0);
   EXPECT_EQ(form->ImportList->Items().Count(), 1);
+}
+
+TEST_F(McopyWindowTest, AForeignFileIsKeptWithTheFormatConfirmedInTheFormatChooser) {
+  TFFormat* chooser = MakeForm<TFFormat>(*Application);
+  SetFormatChooser(std::make_unique<FormatWindowChooser>(*chooser));
+  ShowAt(*form, 0, 0);
+  const std::string file = folder.File("dump.syx");
+  std::ofstream(file) << "F0 F7";
+  std::vector<std::string> shownNames;
+  bool keep = true;
+  Services().modal->OnModal([&](TForm& modal) {
+    auto& format = dynamic_cast<TFFormat&>(modal);
+    shownNames.push_back(format.FileName->Caption());
+    format.FormActivate(&format);
+    Click(keep ? *format.Confirm : *format.Cancel);
+  });
+  Services().fileDialogs->Push(FileDialogAnswer{file, 1});
+  form->ImportClick(form->Import);
+  ASSERT_EQ(form->ImportList->Items().Count(), 1);
+  // "Do not keep this file": nothing is added, though a format was confirmed the time before.
+  keep = false;
+  Services().fileDialogs->Push(FileDialogAnswer{file, 1});
+  form->ImportClick(form->Import);
+  EXPECT_EQ(form->ImportList->Items().Count(), 1);
+  EXPECT_EQ(shownNames, (std::vector<std::string>{file, file}));
+  form->ToSelectClick(form->ToSelect);
+  EXPECT_EQ(form->SelectList->Items().Count(), 0);  // five bytes hold no 16-byte sound
 }
 
 TEST_F(McopyWindowTest, GatheringAndMovingScrollToWhatComesNext) {
