@@ -1,6 +1,6 @@
 // Multi Copy on the offscreen platform: 16 bank files of 256 sounds gathered into the selection
 // list, then ">>" with "No double" (half the sounds are doubles of the other half), against filling
-// the two lists with the texts they end with (x_fill). The ratio is taken in one run; the
+// the two lists with the texts they end with (the ratio). The ratio is taken in one run; the
 // absolute times depend on the machine.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/multicopy/TFMcopy.h"
+#include "bench/support/ratio.h"
 #include "core/bankfile/bank_files.h"
 #include "core/banks/bank_window_table.h"
 #include "core/banktype/TSET.h"
@@ -118,7 +119,7 @@ void BM_GatherSixteenFilesThenIncludeAll(benchmark::State& state) {
   for (const std::string& text : selectTexts) form->SelectList->Items().Add(text);
   for (const std::string& text : targetTexts) form->DstList->Items().Add(text);
   const double filled = Seconds(start);
-  state.counters["x_fill"] = gathered / filled;
+  ReportRatio(state, gathered / filled);
   state.counters["sounds"] = kFiles * kSounds;
 }
 BENCHMARK(BM_GatherSixteenFilesThenIncludeAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
