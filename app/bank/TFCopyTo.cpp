@@ -1,5 +1,7 @@
 #include "app/bank/TFCopyTo.h"
 
+#include <algorithm>
+
 #include "app/bank/TFBank.h"
 #include "app/bank/bank_rules.h"
 #include "core/banktype/TSET.h"
@@ -110,7 +112,10 @@ void TFCopyTo::Prepare(TFBank& bank, int sourceIndex) {
     Bfrom->Items().Add(open.Name);
     Bto->Items().Add(open.Name);
   }
-  Bfrom->SetItemIndex(Bfrom->Items().IndexOf(bank.BankName()));
+  // The calling window itself, even when another open bank has the same name.
+  const auto calling =
+      std::find_if(banks_.begin(), banks_.end(), [&](const OpenBank& open) { return open.Window == &bank; });
+  Bfrom->SetItemIndex(calling == banks_.end() ? -1 : static_cast<int>(calling - banks_.begin()));
   FillSounds(*Bfrom, *Sfrom);
   Sfrom->SetItemIndex(sourceIndex < Sfrom->Items().Count() ? sourceIndex : -1);
   Bto->SetItemIndex(-1);
@@ -140,7 +145,7 @@ void TFCopyTo::FillSounds(const TComboBox& banks, TComboBox& sounds) {
     const std::uint8_t numbering = bank->BankType ? bank->BankType->PanelNumbering : 0;
     int index = 0;
     for (const SoundNode* node = bank->SoundList.get(); node; node = node->Next.get(), ++index)
-      sounds.Items().Add(PanelText(numbering, index, GetSoundName(*node)));
+      sounds.Items().Add(SoundListText(numbering, index, GetSoundName(*node)));
   }
   sounds.SetItemIndex(kept < sounds.Items().Count() ? kept : -1);
 }

@@ -76,7 +76,10 @@ std::array<int, kSoundPanels> PanelTags(int first, const GridGeometry& grid, int
 }
 
 std::string PanelText(std::uint8_t numbering, int index, const std::string& name) {
-  const std::string shown = DoubleFirstAmpersand(name);
+  return SoundListText(numbering, index, DoubleFirstAmpersand(name));
+}
+
+std::string SoundListText(std::uint8_t numbering, int index, const std::string& shown) {
   switch (numbering) {
     case 0:
       return std::to_string(index) + "." + shown;

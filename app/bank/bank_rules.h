@@ -39,6 +39,8 @@ std::array<int, kSoundPanels> PanelTags(int first, const GridGeometry& grid, int
 // A panel's caption: the sound's number by the bank type's numbering, then the name, whose first
 // "&" is doubled (unless it holds "&&") so that it is seen rather than underlining a letter.
 std::string PanelText(std::uint8_t numbering, int index, const std::string& name);
+// A sound list's item: the same number and the name as it is (a list shows "&" itself).
+std::string SoundListText(std::uint8_t numbering, int index, const std::string& name);
 
 // What a press or release on the grid does. The modifier set is compared as a whole, so the
 // Shift and Alt actions happen on the release of the left button.

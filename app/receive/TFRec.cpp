@@ -241,8 +241,15 @@ void TFRec::SysEx(const std::uint8_t* FromBuffer, std::int32_t Size) {
   }
   ShowCounts();
   Reset->SetEnabled(true);
-  // Shown once the handler's steps are done; the input port goes on delivering.
-  if (error) {
+  // Shown once the handler's steps are done. The input goes on delivering while the box is up,
+  // so a run of failing messages is told by its first box only: a box per message would nest
+  // one modal loop inside another for every message the instrument sends.
+  if (error && !showingError_) {
+    showingError_ = true;
+    struct Lowered {
+      bool& flag;
+      ~Lowered() { flag = false; }
+    } lowered{showingError_};
     try {
       std::rethrow_exception(error);
     } catch (...) {

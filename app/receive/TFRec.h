@@ -88,6 +88,7 @@ class TFRec : public TForm {
   void PointOutputAtDevice(TMidiOutput& port) const;
 
   std::unique_ptr<Reception> reception_;
+  bool showingError_ = false;  // an error box of the handler is up
 };
 
 extern TFRec* FRec;

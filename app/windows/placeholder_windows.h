@@ -11,11 +11,9 @@ class PlaceholderWindow : public PlaceholderForm {
   explicit PlaceholderWindow(TComponent* owner) : PlaceholderForm(owner, Look) {}
 };
 
-inline constexpr PlaceholderLook kMcopyLook{"TFMcopy", "FMcopy", "Multi Copy", 400, 300};
 inline constexpr PlaceholderLook kErrorLook{"TFError", "FError", "Error", 300, 120};
 // The sound tools' windows come from the edition layer; these stand in until it installs them.
 inline constexpr PlaceholderLook kQuadLook{"TFQuad", "FQuad", "Quadratic mixture", 344, 351};
 inline constexpr PlaceholderLook kvKeybLook{"TFvKeyb", "FvKeyb", "Virtual keyboard", 588, 84};
 
-using TFMcopy = PlaceholderWindow<kMcopyLook>;
 using TFError = PlaceholderWindow<kErrorLook>;

@@ -12,6 +12,8 @@
 #include "app/global/TFInfos.h"
 #include "app/menu/TFMenu.h"
 #include "app/multicopy/TFFormat.h"
+#include "app/multicopy/TFMcopy.h"
+#include "app/multicopy/format_window_chooser.h"
 #include "app/receive/TFRec.h"
 #include "app/windows/TFConf.h"
 #include "app/windows/TFFirst.h"
@@ -29,7 +31,7 @@ namespace {
 // What bank windows ask of the main window, the hint window, the rename dialog and Multi Copy.
 class ProgramBankWindowServices : public BankWindowServices {
  public:
-  ProgramBankWindowServices(TFMenu* menu, TFHint* hint, TFDataname* dataname, TForm* multiCopy)
+  ProgramBankWindowServices(TFMenu* menu, TFHint* hint, TFDataname* dataname, TFMcopy* multiCopy)
       : menu_(menu), hint_(hint), dataname_(dataname), multiCopy_(multiCopy) {}
   TSET* LastBankType() const override { return menu_->LastBankType(); }
   void SetLastBankType(TSET* bankType) override { menu_->SetLastBankType(bankType); }
@@ -39,14 +41,13 @@ class ProgramBankWindowServices : public BankWindowServices {
     return dataname_->AskName(name, maxLength);
   }
   TMediaPlayer& MediaPlayer() override { return *menu_->mPlayer; }
-  // Multi Copy's contents come later; until then it is shown as it is.
-  void ShowMultiCopy(BankWindow&) override { multiCopy_->ShowModal(); }
+  void ShowMultiCopy(BankWindow& calling) override { multiCopy_->ShowFor(calling); }
 
  private:
   TFMenu* menu_;
   TFHint* hint_;
   TFDataname* dataname_;
-  TForm* multiCopy_;
+  TFMcopy* multiCopy_;
 };
 
 class PlaceholderToolWindows : public ToolWindowMaker {
@@ -76,7 +77,7 @@ ProgramWindows CreateProgramWindows() {
   CreateForm<TFImport>();
   w.Infos = CreateForm<TFInfos>();
   auto* multiCopy = CreateForm<TFMcopy>();
-  CreateForm<TFFormat>();
+  auto* format = CreateForm<TFFormat>();
   CreateForm<TFError>();
   CreateForm<TFRec>();
   ToolWindows()->CreateQuad();
@@ -98,6 +99,7 @@ ProgramWindows CreateProgramWindows() {
   SetProgressWindow(std::make_unique<FMessageProgress>(w.Message));
   SetBankWindowFactory(std::make_unique<TFBankFactory>());
   SetBankWindowServices(std::make_unique<ProgramBankWindowServices>(w.Menu, w.Hint, dataname, multiCopy));
+  SetFormatChooser(std::make_unique<FormatWindowChooser>(*format));
   return w;
 }
 
@@ -106,6 +108,7 @@ void ReleaseWindowServices() {
   SetProgressWindow(std::make_unique<RecordingProgressWindow>());
   SetBankWindowFactory(std::make_unique<PlainBankWindowFactory>());
   SetBankWindowServices(std::make_unique<PlainBankWindowServices>());
+  SetFormatChooser(nullptr);
   FConf = nullptr;
   FMessageForm = nullptr;
 }

@@ -136,6 +136,8 @@ class TControl : public TComponent, public TLifeToken {
   virtual bool HandleMouseRelease(TMouseButton button, TShiftState shift, TPoint local, TPoint global);
   virtual bool HandleMouseMove(TShiftState shift, TPoint local, TPoint global);
   virtual void HandleResize();
+  // The widget was moved; only a window can be moved by anyone but the layer (the window manager).
+  virtual void HandleMove() {}
   // Painting of custom-drawn controls; called from the widget's paint event.
   virtual void Paint() {}
 

@@ -93,6 +93,9 @@ bool ControlEventFilter::Dispatch(QObject* watched, QEvent* event) {
     case QEvent::Resize:
       control_.HandleResize();
       return false;
+    case QEvent::Move:
+      control_.HandleMove();
+      return false;
     case QEvent::KeyPress:
       if (auto* win = dynamic_cast<TWinControl*>(&control_)) {
         auto* key = static_cast<QKeyEvent*>(event);

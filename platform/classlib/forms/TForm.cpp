@@ -143,12 +143,22 @@ void TForm::LayoutClient() {
   scroll_->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-void TForm::HandleResize() {
+void TForm::StoreWidgetBounds() {
   QRect g = Widget()->geometry();
   FrameMetrics f = Frame();
   // The menu bar lies inside the widget, so its height is part of the widget's.
   StoreBounds(g.x() - f.border, g.y() - f.border - f.caption, g.width() + 2 * f.border,
               g.height() + 2 * f.border + f.caption);
+}
+
+// The window manager moved the window (the user dragged its title bar): later changes of size
+// and the stored bank positions start from where it is now.
+void TForm::HandleMove() {
+  StoreWidgetBounds();
+}
+
+void TForm::HandleResize() {
+  StoreWidgetBounds();
   LayoutClient();
   Realign();
   OnResize(this);

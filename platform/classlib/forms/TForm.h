@@ -131,6 +131,7 @@ class TForm : public TWinControl {
   // Ends a modal run without the close rules (an unanswered modal in a test).
   void AbortModal(int result) { modalResult_ = result; }
   void HandleResize() override;
+  void HandleMove() override;
   void HandleFocusChange(TWinControl* control);
 
  protected:
@@ -145,6 +146,7 @@ class TForm : public TWinControl {
  private:
   friend class TControlScrollBar;
   void LayoutClient();
+  void StoreWidgetBounds();
   void ApplyWindowFlags();
   FrameMetrics Frame() const { return FormFrame(borderStyle_); }
   bool HasMenuBar() const;

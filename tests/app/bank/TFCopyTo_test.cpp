@@ -85,6 +85,24 @@ TEST_F(CopyToTest, AltClickChoosesTheSourceAndCopyFollowsTheRules) {
   EXPECT_EQ(source->Modified + target->Modified, 2);
 }
 
+TEST_F(CopyToTest, TheSoundListsShowAnAmpersandOnce) {
+  Fill(*source->SoundList, "R&B", 2);
+  WhileShown([&](TFCopyTo& d) { EXPECT_EQ(d.Sfrom->Items().Strings(0), "1.R&B       "); });
+  TFCopyTo::ShowFor(*source, 0);
+  source->ScrollBar1Scroll(0);
+  EXPECT_EQ(source->Panels[0]->Caption(), "1.R&&B       ") << "a panel doubles it to show it";
+}
+
+TEST_F(CopyToTest, TheCallingBankIsTheSourceEvenUnderAnotherBanksName) {
+  target->SetBankName("Source");
+  target->ScrollBar1Scroll(0);
+  WhileShown([&](TFCopyTo& d) {
+    EXPECT_EQ(d.Bfrom->ItemIndex(), 1);
+    EXPECT_EQ(d.Sfrom->Items().Count(), 12) << "the calling bank's slots";
+  });
+  TFCopyTo::ShowFor(*target, 0);
+}
+
 TEST_F(CopyToTest, SwapOnlyWhereADropWithCtrlWouldBeAllowed) {
   TFBank* library = Open(Lib, "Library");
   SoundNode& held = *library->SoundList;

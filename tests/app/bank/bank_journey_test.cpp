@@ -10,6 +10,7 @@
 #include "app/dialogs/TFHint.h"
 #include "app/dialogs/TFImport.h"
 #include "app/menu/TFMenu.h"
+#include "app/multicopy/TFMcopy.h"
 #include "app/windows/program_windows.h"
 #include "core/banktype/TSLIST.h"
 #include "core/banktype/banktype_file.h"
@@ -131,6 +132,11 @@ TEST(BankJourney, CommandsUseTheProgramsWindows) {
   bank->Import->Click();
   bank->MCopy->Click();
   EXPECT_EQ(Services().modal->Shown(), (std::vector<std::string>{"FImport", "FMcopy"}));
+  const TFMcopy* multiCopy = nullptr;
+  for (int i = 0; i < Application->ComponentCount(); ++i)
+    if (auto* form = dynamic_cast<TFMcopy*>(Application->Components(i))) multiCopy = form;
+  ASSERT_NE(multiCopy, nullptr);
+  EXPECT_EQ(multiCopy->CallingBank, bank);
   EXPECT_EQ(FImport->Owner(), Application) << "the window start-up made";
   EXPECT_EQ(GetSoundName(*bank->SoundList), "Fantasia          ");
   EXPECT_EQ(&CurrentBankWindowServices().MediaPlayer(), windows.Menu->mPlayer);

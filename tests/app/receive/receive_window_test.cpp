@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 #include "app/controls/THexaEdit.h"
 #include "app/receive/TFRec.h"
@@ -11,6 +13,7 @@
 #include "core/banktype/TSET.h"
 #include "core/sounds/sound_list.h"
 #include "midi/trace/TFLog.h"
+#include "platform/classlib/base/application.h"
 #include "platform/classlib/controls/TButton.h"
 #include "platform/classlib/controls/TGroupBox.h"
 #include "platform/classlib/controls/TLabel.h"
@@ -292,3 +295,36 @@ TEST_F(ReceiveWindowTest, TheTraceWindowStaysUsableBesideTheModalWindow) {
 }
 
 }  // namespace
+
+namespace {
+// An error box that stays up while the instrument keeps sending: each box delivers the next
+// undecodable message, as the box's modal loop would.
+class BoxWhileMessagesArrive : public ErrorBox {
+ public:
+  explicit BoxWhileMessagesArrive(std::function<void()> arrive) : arrive_(std::move(arrive)) {}
+  void Show(const std::string&, const std::string&) override {
+    ++Boxes;
+    if (++deliveries_ <= 5) arrive_();
+  }
+  int Boxes = 0;
+
+ private:
+  std::function<void()> arrive_;
+  int deliveries_ = 0;
+};
+}  // namespace
+
+TEST_F(ReceiveWindowTest, ARunOfFailingMessagesShowsOneBoxNotOneInsideAnother) {
+  TFRec& f = rig->Open(ReceiveTestType("Receive hex sounds"));
+  const Bytes bad{0xF0, 0x7D, 0x30, 0x00, 'Z', 'Z', '1', '1', 0xF7};
+  auto owned = std::make_unique<BoxWhileMessagesArrive>([&] { Arrive(bad); });
+  BoxWhileMessagesArrive* box = owned.get();
+  std::unique_ptr<ErrorBox> previous = SetErrorBox(std::move(owned));
+  Arrive(bad);
+  EXPECT_EQ(box->Boxes, 1);
+  EXPECT_EQ(Shown(), (Counts{"2", "2", "0"})) << "the message that came under the box is counted";
+  EXPECT_TRUE(f.Reset->Enabled());
+  Arrive(bad);
+  EXPECT_EQ(box->Boxes, 2) << "a later failure gets its box again";
+  SetErrorBox(std::move(previous));
+}

@@ -22,6 +22,112 @@ struct Slot {
   bool empty = false;
 };
 
+TEST(SoundMoves, CopyFitsTheSoundToTheTargetBank) {
+  DropTypes t;
+  using Bytes = std::vector<std::uint8_t>;
+  struct Case {
+    const char* what;
+    const TSET* sourceType;
+    Bytes sourceData;
+    bool sourceEmpty;
+    const TSET* targetBank;
+    const TSET* targetType;
+    Bytes targetData;
+    bool targetEmpty;
+    const TSET* expectedType;
+    Bytes expectedData;
+    bool expectedEmpty;
+  };
+  const Case cases[] = {
+      {"a bigger sound is cut to the bank's block",
+       t.synth.get(),
+       {1, 2, 3, 4, 5, 6, 7, 8},
+       false,
+       t.small.get(),
+       t.small.get(),
+       {9, 9, 9, 9},
+       false,
+       t.small.get(),
+       {1, 2, 3, 4},
+       false},
+      {"a smaller one is followed by zeros",
+       t.small.get(),
+       {1, 2, 3, 4},
+       false,
+       t.synth.get(),
+       t.synth.get(),
+       Bytes(8, 9),
+       true,
+       t.synth.get(),
+       {1, 2, 3, 4, 0, 0, 0, 0},
+       false},
+      {"a short block of its own type too",
+       t.synth.get(),
+       {1, 2},
+       false,
+       t.synth.get(),
+       t.synth.get(),
+       Bytes(8, 9),
+       false,
+       t.synth.get(),
+       {1, 2, 0, 0, 0, 0, 0, 0},
+       false},
+      {"an empty source leaves the slot its block",
+       t.synth.get(),
+       {},
+       true,
+       t.small.get(),
+       t.small.get(),
+       {9, 9, 9, 9},
+       false,
+       t.small.get(),
+       {9, 9, 9, 9},
+       true},
+      {"an empty source fits a wrong-sized slot",
+       t.synth.get(),
+       {},
+       true,
+       t.small.get(),
+       t.small.get(),
+       {9, 9},
+       false,
+       t.small.get(),
+       {9, 9, 0, 0},
+       true},
+      {"a library takes the sound's own type and block",
+       t.small.get(),
+       {1, 2, 3, 4},
+       false,
+       t.library.get(),
+       nullptr,
+       {},
+       true,
+       t.small.get(),
+       {1, 2, 3, 4},
+       false},
+      {"an empty source empties a library slot",
+       t.synth.get(),
+       {},
+       true,
+       t.library.get(),
+       t.small.get(),
+       {5, 5, 5, 5},
+       false,
+       t.synth.get(),
+       {},
+       true},
+  };
+  for (const Case& c : cases) {
+    auto source = Sound(c.sourceType, c.sourceData, c.sourceEmpty);
+    auto target = Sound(c.targetType, c.targetData, c.targetEmpty);
+    CopySound(*source, *c.targetBank, *target);
+    EXPECT_EQ(target->BankType, c.expectedType) << c.what;
+    EXPECT_EQ(target->Data, c.expectedData) << c.what;
+    EXPECT_EQ(target->Empty, c.expectedEmpty ? 1 : 0) << c.what;
+    EXPECT_EQ(source->Data, c.sourceData) << c.what << ": a copy keeps the source";
+  }
+}
+
 TEST(SoundMoves, SwapExchangesAndFitsEachSide) {
   DropTypes t;
   auto libSound = Sound(t.synth.get(), {1, 2, 3, 4, 5, 6, 7, 8});

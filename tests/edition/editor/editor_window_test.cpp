@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/banks/bank_window.h"
+#include "core/banks/bank_window_table.h"
 #include "core/banktype/banktype_file.h"
 #include "core/params/param_values.h"
 #include "core/sounds/sound_names.h"
@@ -524,3 +525,30 @@ TEST_F(EditorWindowTest, InSequenceModeAnEmptySequenceSendsOnlyAllNotesOffAndDea
 }
 
 }  // namespace
+
+namespace {
+// A bank that counts its Direct sends.
+class CountingBank : public PlainBankWindow {
+ public:
+  void DirectSendClick() override { ++Sends; }
+  int Sends = 0;
+};
+}  // namespace
+
+TEST_F(EditorWindowTest, SendWholeBankIsTheOpenOwnerBanksDirectSend) {
+  TFEditor* window = Build("  object A: TMYNUMEDIT\n    Lsb = 5\n  end\n");
+  CountingBank owner;
+  owner.SetBankType(type);
+  BankWindowTable[2] = &owner;
+  window->SetOwnerBank(&owner);
+  window->BindSound(SoundAt(owner.SoundList, 0));
+  ShowAt(*window, 0, 0);
+  Activate(*window);
+  menu->Sendwholebank2->Click();
+  EXPECT_EQ(owner.Sends, 1);
+  BankWindowTable[2] = nullptr;  // the bank has closed: nothing reaches it any more
+  menu->Sendwholebank2->Click();
+  EXPECT_EQ(owner.Sends, 1);
+  window->BindSound(nullptr);
+  window->SetOwnerBank(nullptr);
+}

@@ -123,6 +123,23 @@ TEST(FormTest, ClientPointsStartBelowTheMenuBar) {
   }
 }
 
+// A window the user moved (by its title bar, through the window manager) stays where it was put:
+// Left and Top follow it, and a later change of size does not take it back.
+TEST(FormTest, AWindowMovedByTheWindowManagerStaysWhereItWasPut) {
+  TForm* form = CreateForm<TForm>();
+  form->SetBorderStyle(bsSingle);
+  form->SetBounds(0, 0, 200, 132);
+  ShowAt(*form, 20, 30);
+  const QPoint client = form->Widget()->pos();
+  form->Widget()->move(client + QPoint(300, 200));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->Left(), 320);
+  EXPECT_EQ(form->Top(), 230);
+  form->SetHeight(200);
+  EXPECT_EQ(form->Widget()->pos(), client + QPoint(300, 200));
+  EXPECT_EQ(form->Height(), 200);
+}
+
 TEST(FormTest, ScreenCentredOnFirstShow) {
   TForm* form = CreateForm<TForm>();
   form->SetBounds(0, 0, 300, 200);
