@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/menu/TFMenu.h"
+#include "bench/edition/offscreen_app.h"
 #include "bench/support/ratio.h"
 #include "core/banks/bank_window.h"
 #include "core/banks/bank_window_table.h"
@@ -33,23 +34,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains("does not support raise")) return;
-  qt_message_output(type, context, message);
-}
-
-void StartApplication() {
-  static int argc = 1;
-  static char name[] = "auto_send_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietRaise);
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
-}
 
 int DeviceNamed(const std::vector<std::string>& names, const std::string& name) {
   for (std::size_t i = 0; i < names.size(); ++i)
@@ -73,7 +57,7 @@ bool PumpUntil(Done done) {
 constexpr const char* kPatchMessage = "F0410c1412";
 
 void BM_AutoSendThroughJack(benchmark::State& state) {
-  StartApplication();
+  OffscreenApp();
   auto instrument = JackInstrument::Connect("pwautosend");
   if (!instrument) {
     state.SkipWithError("no JACK server");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/edition/offscreen_app.h"
 #include "bench/support/ratio.h"
 #include "core/banktype/TSET.h"
 #include "core/banktype/TSLIST.h"
@@ -20,24 +21,6 @@
 #include "platform/classlib/forms/screen.h"
 
 namespace {
-
-// The offscreen platform warns at every activation that it cannot raise a window.
-void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains("does not support raise")) return;
-  qt_message_output(type, context, message);
-}
-
-QApplication& OffscreenApp() {
-  static int argc = 1;
-  static char name[] = "edition_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietRaise);
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
 
 std::string ShippedFile() {
   const char* bin = std::getenv("PW_BIN_DIR");

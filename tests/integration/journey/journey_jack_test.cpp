@@ -52,6 +52,7 @@
 #include "platform/os/files.h"
 #include "platform/os/messages.h"
 #include "tests/support/jack_instrument/jack_instrument.h"
+#include "tests/support/sysex_fixtures/sysex_fixtures.h"
 #include "widget_test_support.h"
 
 namespace {
@@ -71,21 +72,6 @@ Bytes FileBytes(const fs::path& path) {
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The complete SysEx messages of a dump, in order.
-std::vector<Bytes> Messages(const Bytes& bytes) {
-  std::vector<Bytes> messages;
-  for (std::size_t at = 0; at < bytes.size(); ++at) {
-    if (bytes[at] != 0xF0) continue;
-    std::size_t end = at;
-    while (end < bytes.size() && bytes[end] != 0xF7) ++end;
-    if (end == bytes.size()) break;
-    messages.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                          bytes.begin() + static_cast<std::ptrdiff_t>(end + 1));
-    at = end;
-  }
-  return messages;
-}
-
 // The data of Roland DT1 messages (F0 41 0n 14 12 a a a data sum F7), joined.
 Bytes Dt1Data(const std::vector<Bytes>& messages) {
   Bytes data;
@@ -93,21 +79,16 @@ Bytes Dt1Data(const std::vector<Bytes>& messages) {
   return data;
 }
 
-std::string Hex(std::initializer_list<std::uint8_t> bytes) {
-  std::string text;
-  char pair[3];
-  for (std::uint8_t b : bytes) {
-    std::snprintf(pair, sizeof pair, "%02X", b);
-    text += pair;
-  }
-  return text;
-}
-
 // Roland's rule: address and data bytes and the checksum add up to a multiple of 128.
 std::uint8_t RolandChecksum(const Bytes& dt1) {
   int sum = 0;
   for (std::size_t i = 5; i + 2 < dt1.size(); ++i) sum += dt1[i];
   return static_cast<std::uint8_t>((128 - sum % 128) % 128);
+}
+
+void ShiftClick(TControl& panel) {
+  SendMouse(panel, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+  SendMouse(panel, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
 }
 
 void Type(TControl& field, const std::string& text) {
@@ -230,7 +211,7 @@ class Journey : public ::testing::Test {
     settings.LastBankType = "Roland D-50 patches";
     std::ofstream(folder / "PWINIT.INI", std::ios::binary) << FormatSettingsFile(settings);
     SetProgramDirForTests(folder.string());
-    dump = Messages(FileBytes(Env("PW_SOURCE_DIR") + "/../shared/fixtures/sysex/roland-d50-testbank.syx"));
+    dump = SplitSysExMessages(SysExFixtureBytes("roland-d50-testbank.syx"));
   }
   void TearDown() override {
     SetProgramDirForTests(std::nullopt);
@@ -246,6 +227,21 @@ class Journey : public ::testing::Test {
     });
     const char* args[] = {"pwapp", nullptr};
     return ProgramMain(1, const_cast<char**>(args));
+  }
+
+  // The D-50's DT1 messages at the instrument: none 399 ms from now, all seven at 400 ms.
+  std::vector<Bytes> PatchSent400msLater(FakeClock& clock) {
+    const char* dt1 = "F0410c1412";
+    clock.Advance(399);
+    Settle();
+    EXPECT_EQ(instrument->CountReceived(dt1), 0u) << "nothing before 400 ms";
+    clock.Advance(1);
+    EXPECT_TRUE(PumpUntil([&] { return instrument->CountReceived(dt1) >= 7; }));
+    Settle();
+    std::vector<Bytes> sent;
+    for (const Bytes& m : instrument->ReceivedMessages())
+      if (MatchesPattern(dt1, m)) sent.push_back(m);
+    return sent;
   }
 
   std::unique_ptr<JackInstrument> instrument;
@@ -274,7 +270,8 @@ TEST_F(Journey, ReceiveAD50BankAndEditAPatchThroughJack) {
     ASSERT_EQ(bank->BankType->Name, "Roland D-50 patches");
     std::vector<InstrumentStep> answers;
     for (const Bytes& message : dump)  // RQ1 of the message's address, 64 bytes
-      answers.push_back({"F0410c1411" + Hex({message[5], message[6], message[7]}) + "000040", {message}});
+      answers.push_back(
+          {"F0410c1411" + HexPairs({message[5], message[6], message[7]}) + "000040", {message}});
     instrument->Play(answers);
     bool created = false;
     Services().modal->OnModal([&](TForm& form) {
@@ -306,8 +303,7 @@ TEST_F(Journey, ReceiveAD50BankAndEditAPatchThroughJack) {
     Activate(*received);
     instrument->ClearReceived();
     TPanel& panel = *received->Panels[0];
-    SendMouse(panel, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
-    SendMouse(panel, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+    ShiftClick(panel);
     auto* patch = static_cast<TFEditor*>(received->BankType->EditionWindows.Items.at(0).Window);
     ASSERT_NE(patch, nullptr);
     EXPECT_TRUE(patch->Visible());
@@ -324,15 +320,7 @@ TEST_F(Journey, ReceiveAD50BankAndEditAPatchThroughJack) {
           << list;
     if (auto shot = SaveFormScreenshot(*patch, "journey_d50_patch"))
       std::printf("screenshot: %s\n", shot->c_str());
-    clock.Advance(399);
-    Settle();
-    EXPECT_EQ(instrument->CountReceived("F0410c1412"), 0u) << "nothing before 400 ms";
-    clock.Advance(1);
-    ASSERT_TRUE(PumpUntil([&] { return instrument->CountReceived("F0410c1412") >= 7; }));
-    Settle();
-    std::vector<Bytes> sent;
-    for (const Bytes& m : instrument->ReceivedMessages())
-      if (MatchesPattern("F0410c1412", m)) sent.push_back(m);
+    std::vector<Bytes> sent = PatchSent400msLater(clock);
     EXPECT_EQ(sent.size(), 7u);
     EXPECT_EQ(Dt1Data(sent), firstPatch) << "the unchanged patch";
 
@@ -388,15 +376,7 @@ TEST_F(Journey, ReceiveAD50BankAndEditAPatchThroughJack) {
     EXPECT_EQ(Bytes(sound.Data.begin(), sound.Data.end()), expected) << "the edits reached the sound";
     Settle();
     instrument->ClearReceived();
-    clock.Advance(399);
-    Settle();
-    EXPECT_EQ(instrument->CountReceived("F0410c1412"), 0u) << "nothing before 400 ms";
-    clock.Advance(1);
-    ASSERT_TRUE(PumpUntil([&] { return instrument->CountReceived("F0410c1412") >= 7; }));
-    Settle();
-    sent.clear();
-    for (const Bytes& m : instrument->ReceivedMessages())
-      if (MatchesPattern("F0410c1412", m)) sent.push_back(m);
+    sent = PatchSent400msLater(clock);
     ASSERT_EQ(sent.size(), 7u);
     EXPECT_EQ(Dt1Data(sent), expected) << "the patch with the edits";
     for (const Bytes& m : sent) EXPECT_EQ(m[m.size() - 2], RolandChecksum(m)) << "the checksum";
@@ -434,8 +414,7 @@ TEST_F(Journey, ReceiveAD50BankAndEditAPatchThroughJack) {
     EXPECT_EQ(BankData(*restored), editedBank);
     Activate(*restored);
     TPanel& panel = *restored->Panels[0];
-    SendMouse(panel, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
-    SendMouse(panel, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+    ShiftClick(panel);
     auto* patch = static_cast<TFEditor*>(restored->BankType->EditionWindows.Items.at(0).Window);
     ASSERT_TRUE(patch->Visible());
     EXPECT_EQ(dynamic_cast<TMYEDIT*>(patch->FindComponent("PatchName"))->Text(), "JOURNEY           ");
