@@ -21,7 +21,7 @@ FileContentsWriter SetFileContentsWriter(FileContentsWriter writer) {
 }
 
 void SaveFileAtomically(const std::string& fileName, const TMemoryStream& bytes) {
-  const std::string contents(bytes.Bytes().begin(), bytes.Bytes().end());
+  const std::string contents(reinterpret_cast<const char*>(bytes.Bytes().data()), bytes.Bytes().size());
   std::string why = "it was not written";
   const bool saved =
       WriterSlot() ? WriterSlot()(fileName, contents) : ReplaceFileContents(fileName, contents, &why);

@@ -88,11 +88,13 @@ std::optional<std::string> RestoreRecords(TStream& stream, int count, const std:
 }  // namespace
 
 void SaveSnapshot(const std::string& fileName) {
-  TMemoryStream records;
-  const std::uint8_t count = WriteRecords(records, WindowsWithBanks(), fileName);
+  // The count goes first but is known only after the records: it is written over its place then,
+  // so the megabytes of records are never copied into a second stream.
   TMemoryStream file;
+  WriteU8(file, 0);
+  const std::uint8_t count = WriteRecords(file, WindowsWithBanks(), fileName);
+  file.SetPosition(0);
   WriteU8(file, count);
-  file.WriteBuffer(records.Bytes().data(), static_cast<std::int64_t>(records.Bytes().size()));
   SaveFileAtomically(fileName, file);
 }
 
