@@ -35,12 +35,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int DeviceNamed(const std::vector<std::string>& names, const std::string& name) {
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return static_cast<int>(i);
-  return -1;
-}
-
 // Runs the program's events and messages until Done holds or ten seconds have passed.
 template <class Done>
 bool PumpUntil(Done done) {

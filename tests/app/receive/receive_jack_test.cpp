@@ -42,12 +42,6 @@ Bytes Joined(const std::vector<Bytes>& messages) {
   return all;
 }
 
-int DeviceNamed(const std::vector<std::string>& names, const std::string& name) {
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return static_cast<int>(i);
-  return -1;
-}
-
 class ReceiveJackTest : public ::testing::Test {
  protected:
   void SetUp() override {

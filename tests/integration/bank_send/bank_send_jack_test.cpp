@@ -26,12 +26,6 @@ using BankSendJackTest = BankCommandsFixture;
 constexpr auto kPatience = std::chrono::seconds(60);  // a guard against a hung test only
 constexpr const char* kD50 = "Roland D-50 patches";
 
-int DeviceNamed(const std::vector<std::string>& names, const std::string& name) {
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return static_cast<int>(i);
-  return -1;
-}
-
 void UseOutput(int device) {
   GlobalSettings = std::make_unique<TGLOBAL>();
   GlobalSettings->SetMidiOut(std::make_unique<MidiOutputPort>());

@@ -153,12 +153,6 @@ std::vector<Bytes> MidiFileSysEx(const fs::path& file) {
   return messages;
 }
 
-int DeviceNamed(const std::vector<std::string>& names, const std::string& name) {
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return static_cast<int>(i);
-  return -1;
-}
-
 // Runs the program's messages, the fake clock standing still, until Done holds.
 bool PumpUntil(const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;

@@ -48,12 +48,6 @@ std::vector<Bytes> DumpMessages() {
   return messages;
 }
 
-int DeviceNamed(const std::vector<std::string>& names, const std::string& name) {
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return static_cast<int>(i);
-  return -1;
-}
-
 TEST(MidiReceiveJackTest, TheInstrumentsBankDumpArrivesWholeAndInOrder) {
   PW_CONNECT_JACK_INSTRUMENT(instrument, "pwd50-" + std::to_string(getpid()));
   const std::vector<Bytes> dump = DumpMessages();

@@ -208,3 +208,9 @@ void JackInstrument::ClearReceived() {
   received_.clear();
   messages_.clear();
 }
+
+int DeviceNamed(const std::vector<std::string>& names, const std::string& name) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}

@@ -109,3 +109,7 @@ class JackInstrument {
   }
 
 bool JackServerExpected();
+
+// The place of the port called Name in a MIDI system's device list (the program's device number);
+// -1 when no port has that name.
+int DeviceNamed(const std::vector<std::string>& names, const std::string& name);
